@@ -1,0 +1,66 @@
+# Helpers that give every layer folder the same shape: one static library made
+# from the folder's sources and one GoogleTest executable under tests/<layer>.
+
+set(PX_WARNINGS -Wall -Wextra)
+if(PX_WERROR)
+  list(APPEND PX_WARNINGS -Werror)
+endif()
+
+set(PX_SAN_FLAGS "")
+if(PX_SANITIZE)
+  set(PX_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+elseif(PX_TSAN)
+  set(PX_SAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+endif()
+
+# Common settings shared by every target of the project.
+add_library(px_options INTERFACE)
+target_compile_options(px_options INTERFACE ${PX_WARNINGS} ${PX_SAN_FLAGS})
+target_link_options(px_options INTERFACE ${PX_SAN_FLAGS})
+target_include_directories(px_options INTERFACE ${PROJECT_SOURCE_DIR})
+
+# Adds a layer folder when it exists (folders appear as the system grows).
+macro(px_add_layer_dir name)
+  if(EXISTS ${PROJECT_SOURCE_DIR}/${name}/CMakeLists.txt)
+    add_subdirectory(${name})
+  endif()
+  if(PX_BUILD_TESTS AND EXISTS ${PROJECT_SOURCE_DIR}/tests/${name}/CMakeLists.txt)
+    add_subdirectory(tests/${name} ${PROJECT_BINARY_DIR}/tests/${name})
+  endif()
+endmacro()
+
+# px_add_layer(<name> [DEPENDS libs...])
+# Builds px_<name> from every .cpp under the current folder.
+function(px_add_layer name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT srcs)
+    # A layer whose folder holds no sources yet still links.
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/px_${name}_empty.cpp)
+    file(WRITE ${stub} "")
+    set(srcs ${stub})
+  endif()
+  file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  add_library(px_${name} STATIC ${srcs} ${hdrs})
+  target_link_libraries(px_${name} PUBLIC px_options ${ARG_DEPENDS})
+endfunction()
+
+# px_add_layer_test(<name> [DEPENDS libs...])
+# One GoogleTest executable for the layer; tests are named "<name>.<Suite>.<Test>".
+function(px_add_layer_test name)
+  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+       ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  if(NOT srcs)
+    return()  # the glob above is re-checked at build time, so new tests appear
+  endif()
+  add_executable(test_${name} ${srcs})
+  target_link_libraries(test_${name} PRIVATE px_${name} ${ARG_DEPENDS} GTest::gtest GTest::gtest_main px_options)
+  target_compile_definitions(test_${name} PRIVATE
+    PX_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  gtest_discover_tests(test_${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES TIMEOUT 300)
+endfunction()
