@@ -134,10 +134,27 @@ std::string& FormatArg(std::string& text, std::string_view arg, char marker) {
         }
         i = j;
     }
-    if (bestPos != std::string::npos) {
-        const std::string placeholder = text.substr(bestPos, bestLen);
-        text = ReplaceText(text, placeholder, arg);
+    if (bestPos == std::string::npos) return text;
+
+    // Every occurrence of the placeholder as written, but not the front of a
+    // longer number: filling "%1" leaves "%10" alone.
+    const std::string placeholder = text.substr(bestPos, bestLen);
+    std::string out;
+    out.reserve(text.size() + arg.size());
+    std::size_t start = 0;
+    for (;;) {
+        std::size_t found = text.find(placeholder, start);
+        while (found != std::string::npos && found + bestLen < n && text[found + bestLen] >= '0' &&
+               text[found + bestLen] <= '9') {
+            found = text.find(placeholder, found + 1);
+        }
+        if (found == std::string::npos) break;
+        out.append(text, start, found - start);
+        out.append(arg);
+        start = found + bestLen;
     }
+    out.append(text, start, std::string::npos);
+    text = std::move(out);
     return text;
 }
 
