@@ -12,6 +12,24 @@ namespace {
 
 using vq::Log;
 
+// A global of another file that logs while being built and destroyed: the
+// global logger must exist before it and outlive it. It also records the
+// logger's state as it was before anything else ran.
+struct LogsAtStartAndExit {
+    Log::Level level;
+    Log::Level lowest;
+    bool enabled;
+    bool hasConsole;
+    LogsAtStartAndExit()
+        : level(GlobalLog.GetLevel()),
+          lowest(GlobalLog.GetLowestThreshold()),
+          enabled(GlobalLog.IsEnabled()),
+          hasConsole(GlobalLog.HasStream(0) || GlobalLog.HasStream(1)) {
+        GlobalLog << "global built" << std::endl;
+    }
+    ~LogsAtStartAndExit() { GlobalLog << Log::ERROR << "global destroyed" << std::endl; }
+} logsAtStartAndExit;
+
 // A private logger with the console's default sink (standard output, INFO).
 void AddDefaultSink(Log& log) {
     log.Lock();
@@ -33,13 +51,12 @@ TEST(Logger, LevelValuesAndPrefixes) {
 }
 
 TEST(Logger, GlobalLogStartsWithoutSinksAtVerbose) {
-    EXPECT_EQ(Log::VERBOSE, GlobalLog.GetLevel());
-    EXPECT_EQ(Log::VERBOSE, GlobalLog.GetLowestThreshold());
-    EXPECT_FALSE(GlobalLog.HasStream(0));
-    EXPECT_FALSE(GlobalLog.HasStream(1));
+    EXPECT_EQ(Log::VERBOSE, logsAtStartAndExit.level);
+    EXPECT_EQ(Log::VERBOSE, logsAtStartAndExit.lowest);
+    EXPECT_TRUE(logsAtStartAndExit.enabled);
+    EXPECT_FALSE(logsAtStartAndExit.hasConsole);
     pxtest::CaptureStream out(std::cout);
     GlobalLog << Log::ERROR << "nobody listens" << std::endl;
-    GlobalLog << Log::VERBOSE;  // leave the level as it was
     EXPECT_EQ("", out.Text());
 }
 
