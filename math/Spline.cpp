@@ -102,6 +102,14 @@ float TurningAngle(const Vec3d& v, const Vec3d& w) {
 
 bool DepthReached(int maxDepth, int depth) { return maxDepth >= 0 && depth >= maxDepth; }
 
+// A piece that halving cannot shrink: a non-finite chord (NaN or infinite
+// points) or a middle parameter that equals an end (infinite knots). Without a
+// depth limit such a piece would be split forever.
+template <class T>
+bool CannotSplit(const EvalContext<T>& c, double chord) {
+    return !std::isfinite(chord) || !(c.t0 < c.tm && c.tm < c.t1);
+}
+
 template <class T>
 struct LengthPiece {
     int maxDepth;
@@ -109,7 +117,7 @@ struct LengthPiece {
     double operator()(const EvalContext<T>& c, int depth) const {
         if (c.t1 - c.t0 <= kParamTolerance) return 0.0;
         const double chord = (c.p1 - c.p0).Length();
-        if (DepthReached(maxDepth, depth) || chord < 0.1) return chord;
+        if (DepthReached(maxDepth, depth) || chord < 0.1 || CannotSplit(c, chord)) return chord;
         const EvalContext<T> rightCtx = S_RightHalf(c);
         const double right = (*this)(rightCtx, depth + 1);
         const EvalContext<T> leftCtx = S_LeftHalf(c);
@@ -135,7 +143,7 @@ struct CentroidPiece {
     Weighted<T> operator()(const EvalContext<T>& c, int depth) const {
         if (c.t1 - c.t0 <= kParamTolerance) return {T{}, 0.0};
         const double chord = (c.p1 - c.p0).Length();
-        if (DepthReached(maxDepth, depth) || chord < 0.1) return {c.pm, chord};
+        if (DepthReached(maxDepth, depth) || chord < 0.1 || CannotSplit(c, chord)) return {c.pm, chord};
         const EvalContext<T> rightCtx = S_RightHalf(c);
         const Weighted<T> right = (*this)(rightCtx, depth + 1);
         const EvalContext<T> leftCtx = S_LeftHalf(c);
@@ -167,7 +175,7 @@ struct AnalysisPiece {
     Analysis<T> operator()(const EvalContext<T>& c, int depth) const {
         if (c.t1 - c.t0 <= kParamTolerance) return {};
         const double chord = (c.p1 - c.p0).Length();
-        const bool leaf = DepthReached(maxDepth, depth) || chord < 0.01 ||
+        const bool leaf = DepthReached(maxDepth, depth) || chord < 0.01 || CannotSplit(c, chord) ||
                           (chord <= 0.1 && std::abs(TurningAngle(c.pm - c.p0, c.p1 - c.pm)) < 0.1);
         if (leaf) {
             Analysis<T> a;

@@ -5,6 +5,7 @@
 #include "MathTestUtil.h"
 
 #include <climits>
+#include <limits>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -136,6 +137,22 @@ TEST(Spline, EvaluationNeverReadsPastItsLists) {
     // Extra control points beyond the basis count are simply not read.
     const SplineImpl<Vec3d> extra({{0, 0, 0}, {2, 0, 0}, {9, 9, 9}}, 1, {1, 1, 1}, {0, 0, 1, 1});
     EXPECT_TRUE(VecNear(EvaluateBezierPoint(extra, 0.5, Vec3d()), {1, 0, 0}));
+}
+
+TEST(Spline, MeasuresWithoutDepthLimitEndOnNonFiniteInput) {
+    // A NaN control point makes every chord NaN; infinite knots leave a piece
+    // whose middle parameter equals its end. Neither may be split forever.
+    const SplineImpl<Vec3d> nanPoint({{0, 0, 0}, {std::nan(""), 0, 0}, {3, 0, 0}}, 1, {1, 1, 1}, {0, 0, 1, 2, 2});
+    EXPECT_TRUE(std::isnan(Spline::S_GetAnalysis(nanPoint, -1).length));
+    EXPECT_TRUE(std::isnan(Spline::S_GetCentroid(nanPoint, -1).first.x));
+    EXPECT_TRUE(std::isnan(Spline::S_GetLength(nanPoint)));
+
+    const double inf = std::numeric_limits<double>::infinity();
+    const SplineImpl<Vec3d> infKnot({{1, 0, 0}, {2, 0, 0}}, 1, {1, 1}, {0, 0, inf, inf});
+    const Spline::Analysis<Vec3d> a = Spline::S_GetAnalysis(infKnot, -1);
+    EXPECT_FALSE(a.parameters.empty());
+    Spline::S_GetCentroid(infKnot, -1);
+    Spline::S_GetLength(infKnot);
 }
 
 TEST(Spline, HighDegreeBasisStaysCheap) {
