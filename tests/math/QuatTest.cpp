@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace {
 
@@ -125,6 +126,16 @@ TEST(Quat, FromToTurnsOneDirectionOntoTheOther) {
         Quat byAngle;
         byAngle.SetFromToByAngle(from, to);
         ExpectQuatNear(byAngle, q);
+    }
+}
+
+TEST(Quat, FromToWithAZeroDirectionStaysFinite) {
+    for (const auto& [from, to] : {std::pair{Vec3d(), Vec3d(1, 0, 0)}, std::pair{Vec3d(0, 2, 0), Vec3d()}}) {
+        Quat q;
+        q.SetFromTo(from, to);
+        EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w));
+        // No direction to turn: the rotation leaves vectors alone.
+        EXPECT_TRUE(VecNear(ApplyMatrix(q.ToMatrix4d(), {1, 2, 3}), {1, 2, 3}));
     }
 }
 
