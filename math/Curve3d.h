@@ -8,7 +8,6 @@
 struct LineSeg3d;
 struct Ellipse3d;
 struct EllipseArc3d;
-struct Vec3d;
 template <class T>
 struct SplineImpl;
 
