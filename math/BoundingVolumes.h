@@ -1,0 +1,76 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+// Axis-aligned box over a vector type with x, y, z (Vec3d, Vec3f). A box whose
+// maximum lies below its minimum on some axis is empty; a new box is empty
+// with its corners at the extremes of the component type.
+template <class T>
+struct BoundingBoxImpl {
+    using Scalar = typename T::value_type;
+
+    T min{std::numeric_limits<Scalar>::max(), std::numeric_limits<Scalar>::max(),
+          std::numeric_limits<Scalar>::max()};
+    T max{-std::numeric_limits<Scalar>::max(), -std::numeric_limits<Scalar>::max(),
+          -std::numeric_limits<Scalar>::max()};
+
+    BoundingBoxImpl() = default;
+    BoundingBoxImpl(const T& minimum, const T& maximum) : min(minimum), max(maximum) {}
+
+    // Maximum at least minimum on every axis; a NaN coordinate is not valid.
+    bool IsValid() const { return max.x >= min.x && max.y >= min.y && max.z >= min.z; }
+    bool IsEmpty() const { return !IsValid(); }
+
+    void ExpandToInclude(const T& p) {
+        min.x = std::min(min.x, p.x);
+        min.y = std::min(min.y, p.y);
+        min.z = std::min(min.z, p.z);
+        max.x = std::max(max.x, p.x);
+        max.y = std::max(max.y, p.y);
+        max.z = std::max(max.z, p.z);
+    }
+
+    // Component-wise minimum of the minima and maximum of the maxima.
+    static BoundingBoxImpl S_Union(const BoundingBoxImpl& a, const BoundingBoxImpl& b) {
+        return {T{std::min(a.min.x, b.min.x), std::min(a.min.y, b.min.y), std::min(a.min.z, b.min.z)},
+                T{std::max(a.max.x, b.max.x), std::max(a.max.y, b.max.y), std::max(a.max.z, b.max.z)}};
+    }
+};
+
+// Sphere over a vector type; a negative radius means empty.
+template <class T>
+struct BoundingSphereImpl {
+    using Scalar = typename T::value_type;
+
+    T centre{};
+    Scalar radius = Scalar(-1);
+
+    BoundingSphereImpl() = default;
+    BoundingSphereImpl(const T& c, Scalar r) : centre(c), radius(r) {}
+
+    bool IsEmpty() const { return radius < Scalar(0); }
+
+    // Grows just enough to hold p, moving the centre towards it.
+    void ExpandToInclude(const T& p) {
+        if (radius < Scalar(0)) {
+            centre = p;
+            radius = Scalar(0);
+            return;
+        }
+        const T diff = p - centre;
+        const Scalar d = diff.Length();
+        if (d > radius) {
+            const Scalar e = (d - radius) / Scalar(2);
+            centre += diff * (e / d);
+            radius += e;
+        }
+    }
+
+    Scalar GetFurthestDistanceFromPoint(const T& p) const { return (p - centre).Length() + radius; }
+    Scalar GetFurthestSignedDistanceInDirection(const T& d) const { return centre.Dot(d) + radius; }
+    bool IsOnSurface(const T& p, Scalar tolerance) const {
+        return std::abs((p - centre).Length() - radius) <= tolerance;
+    }
+};

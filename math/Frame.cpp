@@ -1,0 +1,90 @@
+#include "math/Frame.h"
+
+#include "math/Axis3d.h"
+#include "math/Matrix4d.h"
+#include "math/Plane3d.h"
+#include "math/Segment3d.h"
+#include "math/Tri3d.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class V, class MovePoint>
+BoundingBoxImpl<V> MoveBox(const BoundingBoxImpl<V>& box, MovePoint&& move) {
+    using S = typename V::value_type;
+    BoundingBoxImpl<V> out;  // starts at +max / -max of the component type
+    for (int i = 0; i < 8; ++i) {
+        const Vec3d corner((i & 1) ? box.max.x : box.min.x, (i & 2) ? box.max.y : box.min.y,
+                           (i & 4) ? box.max.z : box.min.z);
+        const Vec3d moved = move(corner);
+        const V p(static_cast<S>(moved.x), static_cast<S>(moved.y), static_cast<S>(moved.z));
+        out.ExpandToInclude(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+Vec3d Frame3d::ToLocalPoint(const Vec3d& p) const { return ToLocalDirection(p - origin); }
+
+Vec3d Frame3d::ToLocalDirection(const Vec3d& w) const { return {w.Dot(xAxis), w.Dot(yAxis), w.Dot(zAxis)}; }
+
+Vec3d Frame3d::ToWorldPoint(const Vec3d& p) const { return origin + xAxis * p.x + yAxis * p.y + zAxis * p.z; }
+
+Vec3d Frame3d::ToWorldDirection(const Vec3d& w) const { return xAxis * w.x + yAxis * w.y + zAxis * w.z; }
+
+Frame3d Frame3d::ToLocal(const Frame3d& f) const {
+    return Frame3d(ToLocalPoint(f.origin), ToLocalDirection(f.xAxis), ToLocalDirection(f.yAxis),
+                   ToLocalDirection(f.zAxis));
+}
+
+Axis3d Frame3d::ToLocal(const Axis3d& ray) const {
+    return Axis3d(ToLocalDirection(ray.direction).GetNormalized(), ToLocalPoint(ray.origin));
+}
+
+BoundingBoxImpl<Vec3d> Frame3d::ToLocal(const BoundingBoxImpl<Vec3d>& box) const {
+    return MoveBox(box, [this](const Vec3d& p) { return ToLocalPoint(p); });
+}
+
+BoundingBoxImpl<Vec3f> Frame3d::ToLocal(const BoundingBoxImpl<Vec3f>& box) const {
+    return MoveBox(box, [this](const Vec3d& p) { return ToLocalPoint(p); });
+}
+
+LineSeg3d Frame3d::ToLocal(const LineSeg3d& s) const { return LineSeg3d(ToLocalPoint(s.start), ToLocalPoint(s.end)); }
+
+Plane3d Frame3d::ToLocal(const Plane3d& p) const {
+    return Plane3d(ToLocalDirection(p.normal), ToLocalPoint(p.point));
+}
+
+Tri3d Frame3d::ToLocal(const Tri3d& t) const { return Tri3d(ToLocalPoint(t.a), ToLocalPoint(t.b), ToLocalPoint(t.c)); }
+
+Axis3d Frame3d::ToWorld(const Axis3d& ray) const {
+    return Axis3d(ToWorldDirection(ray.direction).GetNormalized(), ToWorldPoint(ray.origin));
+}
+
+BoundingBoxImpl<Vec3d> Frame3d::ToWorld(const BoundingBoxImpl<Vec3d>& box) const {
+    return MoveBox(box, [this](const Vec3d& p) { return ToWorldPoint(p); });
+}
+
+BoundingBoxImpl<Vec3f> Frame3d::ToWorld(const BoundingBoxImpl<Vec3f>& box) const {
+    return MoveBox(box, [this](const Vec3d& p) { return ToWorldPoint(p); });
+}
+
+LineSeg3d Frame3d::ToWorld(const LineSeg3d& s) const { return LineSeg3d(ToWorldPoint(s.start), ToWorldPoint(s.end)); }
+
+Plane3d Frame3d::ToWorld(const Plane3d& p) const {
+    return Plane3d(ToWorldDirection(p.normal), ToWorldPoint(p.point));
+}
+
+Tri3d Frame3d::ToWorld(const Tri3d& t) const { return Tri3d(ToWorldPoint(t.a), ToWorldPoint(t.b), ToWorldPoint(t.c)); }
+
+Matrix4d Frame3d::GetRotationMatrix() const {
+    return Matrix4d(xAxis.x, xAxis.y, xAxis.z, 0.0, yAxis.x, yAxis.y, yAxis.z, 0.0, zAxis.x, zAxis.y, zAxis.z,
+                    0.0, 0.0, 0.0, 0.0, 1.0);
+}
+
+Matrix4d Frame3d::GetInverseRotationMatrix() const {
+    return Matrix4d(xAxis.x, yAxis.x, zAxis.x, 0.0, xAxis.y, yAxis.y, zAxis.y, 0.0, xAxis.z, yAxis.z, zAxis.z,
+                    0.0, 0.0, 0.0, 0.0, 1.0);
+}

@@ -1,0 +1,47 @@
+#include "math/PlaneClusterer.h"
+
+#include "math/Plane3d.h"
+
+#include <cmath>
+
+PlaneClusterer::PlaneClusterer(double distanceTolerance, double angleTolerance)
+    : distanceTolerance_(distanceTolerance), angleTolerance_(angleTolerance) {}
+
+Vec3d PlaneClusterer::GetKey(const Plane3d& plane) {
+    const Vec3d& n = plane.normal;
+    return {-plane.d, std::atan2(std::sqrt(n.x * n.x + n.y * n.y), n.z), std::atan2(n.y, n.x)};
+}
+
+BoundingBoxImpl<Vec3d> PlaneClusterer::GetBox(double distanceTolerance, double angleTolerance,
+                                              const Plane3d& plane) {
+    const Vec3d key = GetKey(plane);
+    const Vec3d half(distanceTolerance / 2.0, angleTolerance / 2.0, angleTolerance / 2.0);
+    return {key - half, key + half};
+}
+
+int PlaneClusterer::FindInBox(const Vec3d& min, const Vec3d& max) const {
+    const double lo[3] = {min.x, min.y, min.z};
+    const double hi[3] = {max.x, max.y, max.z};
+    int found = -1;
+    tree_.Search(lo, hi, [&found](int cluster) {
+        found = cluster;
+        return false;
+    });
+    return found;
+}
+
+int PlaneClusterer::AddCluster(const Vec3d& min, const Vec3d& max) {
+    const double lo[3] = {min.x, min.y, min.z};
+    const double hi[3] = {max.x, max.y, max.z};
+    const int number = count_;
+    tree_.Insert(lo, hi, number);
+    ++count_;
+    return number;
+}
+
+int PlaneClusterer::FindCluster(const Plane3d& plane) {
+    const BoundingBoxImpl<Vec3d> box = GetBox(distanceTolerance_, angleTolerance_, plane);
+    const int found = FindInBox(box.min, box.max);
+    if (found >= 0) return found;
+    return AddCluster(box.min, box.max);
+}

@@ -1,0 +1,56 @@
+#include "math/Tri3d.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool Near(const Vec3d& p, const Vec3d& q, double tolerance) { return (p - q).Length() <= tolerance; }
+
+}  // namespace
+
+bool Tri3d::IsEqual(const Tri3d& o, double tolerance) const {
+    const Vec3d other[3] = {o.a, o.b, o.c};
+    for (int shift = 0; shift < 3; ++shift) {
+        if (Near(a, other[shift], tolerance) && Near(b, other[(shift + 1) % 3], tolerance) &&
+            Near(c, other[(shift + 2) % 3], tolerance)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+double Tri3d::GetFurthestDistanceFromPoint(const Vec3d& p) const {
+    double best = 0.0;
+    for (const Vec3d* corner : {&a, &b, &c}) {
+        const double d2 = (*corner - p).LengthSquared();
+        if (d2 > best) best = d2;  // a NaN never wins
+    }
+    return std::sqrt(best);
+}
+
+double Tri3d::GetFurthestSignedDistanceInDirection(const Vec3d& d) const {
+    return std::max({a.Dot(d), b.Dot(d), c.Dot(d)});
+}
+
+std::vector<Tri3d> Tri3d::S_FromTriangleStrip(const std::vector<Vec3d>& p) {
+    std::vector<Tri3d> out;
+    if (p.size() < 3) return out;
+    out.reserve(p.size() - 2);
+    for (size_t i = 2; i < p.size(); ++i) {
+        if ((i - 2) % 2 == 0) {
+            out.emplace_back(p[i - 2], p[i - 1], p[i]);
+        } else {
+            out.emplace_back(p[i - 2], p[i], p[i - 1]);
+        }
+    }
+    return out;
+}
+
+std::vector<Tri3d> Tri3d::S_FromTriangleFan(const std::vector<Vec3d>& p) {
+    std::vector<Tri3d> out;
+    if (p.size() < 3) return out;
+    out.reserve(p.size() - 2);
+    for (size_t i = 2; i < p.size(); ++i) out.emplace_back(p[0], p[i - 1], p[i]);
+    return out;
+}
