@@ -251,24 +251,27 @@ TEST(BaseThread, StopFromTheBodyDoesNotWaitForItself) {
 }
 
 TEST(Condition, WaitReturnsUnlockedAndForgetsEarlierSignals) {
-    // On a plain thread: Wait ends on a signal and leaves the mutex free.
+    // On a plain thread: a producer that takes the mutex after the waiter
+    // locked it signals into the wait (never lost), and the wait returns
+    // with the mutex free.
     pxpl::Mutex mutex;
     pxpl::Condition condition;
-    std::atomic<bool> returned{false};
+    std::atomic<bool> waiterLocked{false};
+    std::atomic<bool> producerDone{false};
     std::atomic<bool> unlockedAfterWait{false};
     std::thread waiter([&] {
         mutex.Lock();
+        waiterLocked = true;
         condition.Wait(mutex);
-        returned = true;
-        unlockedAfterWait = mutex.TryLock();  // plain mutex: fails if we still held it
+        WaitUntil([&] { return producerDone.load(); });
+        unlockedAfterWait = mutex.TryLock();  // plain mutex: fails if Wait left it locked
         if (unlockedAfterWait) mutex.Unlock();
     });
-    while (!returned) {  // signals before the wait begins are lost, so repeat
-        mutex.Lock();
-        condition.Signal();
-        mutex.Unlock();
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    ASSERT_TRUE(WaitUntil([&] { return waiterLocked.load(); }));
+    mutex.Lock();  // only possible once the waiter is inside Wait
+    condition.Signal();
+    mutex.Unlock();
+    producerDone = true;
     waiter.join();
     EXPECT_TRUE(unlockedAfterWait);
 
