@@ -266,6 +266,57 @@ TEST(Predicates, Orient2dNearlyCollinearGrid)
     EXPECT_LT(plainWrong, 64 * 64 / 2);
 }
 
+TEST(Predicates, NearlyDegenerateGridsOfTheOtherTests)
+{
+    // The moving point sits a few units in the last place from 0.5 while the
+    // others lie about 12 to 24 away, so every coordinate difference is
+    // inexact and the signs below hinge on terms of order 2^-106.
+    const double u = 0x1p-53;
+
+    // Plane x = y through B, C, D: the sign is that of y - x.
+    const P3 B = {12, 12, 12}, C = {24, 24, 24}, D = {24, 24, 0};
+    for (int x = -8; x < 8; x++) {
+        for (int y = -8; y < 8; y++) {
+            for (int z = -2; z <= 2; z++) {
+                const std::vector<P3> pts = {{0.5 + x * u, 0.5 + y * u, 0.5 + z * u}, B, C, D};
+                checkAgreement(orient3dAll(pts), pts, sign(y - x), false);
+            }
+        }
+    }
+
+    // Circle of radius^2 50 about (5.5, 5.5) through (0.5, 0.5), its other
+    // points well away from 0.5 in both coordinates: the point
+    // 0.5 + (x, y) * u lies inside when x + y > 0, outside when x + y < 0,
+    // and for x + y = 0 outside by about (x * u)^2 unless x = y = 0.
+    auto expectedInside = [](int sum, bool atCentre) { return sum > 0 ? 1 : (sum < 0 || !atCentre) ? -1 : 0; };
+    const std::vector<P2> circle = {{12.5, 6.5}, {6.5, 12.5}, {-1.5, 4.5}};
+    ASSERT_GT(pp::orient2d(circle[0].data(), circle[1].data(), circle[2].data()), 0.0);
+    for (int x = -32; x < 32; x++) {
+        for (int y = -32; y < 32; y++) {
+            std::vector<P2> pts = circle;
+            pts.push_back({0.5 + x * u, 0.5 + y * u});
+            checkAgreement(incircleAll(pts), pts, expectedInside(x + y, x == 0 && y == 0), false);
+        }
+    }
+
+    // Likewise for the sphere of radius^2 75 about (5.5, 5.5, 5.5) through
+    // (0.5, 0.5, 0.5); its first four points have a positive orientation.
+    const std::vector<P3> sphere = {{12.5, 6.5, 10.5}, {6.5, 12.5, 10.5}, {10.5, 6.5, 12.5}, {-1.5, 4.5, 10.5}};
+    ASSERT_GT(pp::orient3d(sphere[0].data(), sphere[1].data(), sphere[2].data(), sphere[3].data()), 0.0);
+    for (const P3& p : sphere)
+        ASSERT_EQ((p[0] - 5.5) * (p[0] - 5.5) + (p[1] - 5.5) * (p[1] - 5.5) + (p[2] - 5.5) * (p[2] - 5.5), 75.0);
+    for (int x = -4; x <= 4; x++) {
+        for (int y = -4; y <= 4; y++) {
+            for (int z = -4; z <= 4; z++) {
+                std::vector<P3> pts = sphere;
+                pts.push_back({0.5 + x * u, 0.5 + y * u, 0.5 + z * u});
+                checkAgreement(insphereAll(pts), pts, expectedInside(x + y + z, x == 0 && y == 0 && z == 0),
+                               false);
+            }
+        }
+    }
+}
+
 TEST(Predicates, PlainDeterminantsRoundEveryOperationSeparately)
 {
     // A fused multiply-add in the predicates' code would compute these
