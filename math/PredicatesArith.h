@@ -8,6 +8,14 @@
 // such as b - (x - a) is only exact when evaluated exactly as written.
 
 #include <atomic>
+#include <cfloat>
+#include <limits>
+
+#ifdef __FAST_MATH__
+#error "the predicates must not be compiled with fast-math"
+#endif
+static_assert(std::numeric_limits<double>::is_iec559, "the predicates need IEEE 754 doubles");
+static_assert(FLT_EVAL_METHOD == 0, "the predicates need every intermediate rounded to double");
 
 namespace px::predicates::detail {
 
