@@ -732,16 +732,6 @@ int tailCross(double xtail, double ytail, double y, double x, double* h)
     return 4;
 }
 
-// Adds the expansion v to the running sum, swapping the two running buffers.
-inline void accumulate(int& finlength, double*& finnow, double*& finother, int vlen,
-                       const double* v)
-{
-    finlength = fast_expansion_sum_zeroelim(finlength, finnow, vlen, v, finother);
-    double* finswap = finnow;
-    finnow = finother;
-    finother = finswap;
-}
-
 }  // namespace
 
 double orient3dadapt(const double* pa, const double* pb, const double* pc, const double* pd,

@@ -7,6 +7,8 @@
 // operation, rounded to nearest, never fused or reassociated. An error term
 // such as b - (x - a) is only exact when evaluated exactly as written.
 
+#include "math/Predicates.h"
+
 #include <atomic>
 #include <cfloat>
 #include <limits>
@@ -237,6 +239,38 @@ inline void TwoTwoProduct(double a1, double a0, double b1, double b0, double* h)
     TwoSum(z1, k, i, h[4]);
     TwoSum(z2, i, k, h[5]);
     TwoSum(m, k, h[7], h[6]);
+}
+
+// Adds the expansion v to the running sum of an adaptive stage, swapping the
+// two buffers that hold it.
+inline void accumulate(int& finlength, double*& finnow, double*& finother, int vlen,
+                       const double* v)
+{
+    finlength = fast_expansion_sum_zeroelim(finlength, finnow, vlen, v, finother);
+    double* finswap = finnow;
+    finnow = finother;
+    finother = finswap;
+}
+
+// e * (b + btail)^2 with b + btail an exact coordinate difference; work needs
+// room for 24 * elen components, h for 12 * elen.
+inline int scaleBySquare(int elen, const double* e, double b, double btail, double* work, double* h)
+{
+    double* detx = work;                  // 2 elen
+    double* detxx = detx + 2 * elen;      // 4 elen
+    double* detxt = detxx + 4 * elen;     // 2 elen
+    double* detxxt = detxt + 2 * elen;    // 4 elen
+    double* detxtxt = detxxt + 4 * elen;  // 4 elen
+    double* x1 = detxtxt + 4 * elen;      // 8 elen
+    const int xlen = scale_expansion_zeroelim(elen, e, b, detx);
+    const int xxlen = scale_expansion_zeroelim(xlen, detx, b, detxx);
+    const int xtlen = scale_expansion_zeroelim(elen, e, btail, detxt);
+    const int xxtlen = scale_expansion_zeroelim(xtlen, detxt, b, detxxt);
+    for (int i = 0; i < xxtlen; i++)
+        detxxt[i] *= 2.0;
+    const int xtxtlen = scale_expansion_zeroelim(xtlen, detxt, btail, detxtxt);
+    const int x1len = fast_expansion_sum_zeroelim(xxlen, detxx, xxtlen, detxxt, x1);
+    return fast_expansion_sum_zeroelim(x1len, x1, xtxtlen, detxtxt, h);
 }
 
 }  // namespace px::predicates::detail

@@ -23,36 +23,6 @@ int scaleByLift(int mlen, const double* m, double x, double y, bool negate, doub
     return fast_expansion_sum_zeroelim(xlen, det48x, ylen, det48y, out);
 }
 
-// e * (b + btail)^2 with b + btail an exact coordinate difference; work needs
-// room for 24 * elen components, h for 12 * elen.
-int scaleBySquare(int elen, const double* e, double b, double btail, double* work, double* h)
-{
-    double* detx = work;                  // 2 elen
-    double* detxx = detx + 2 * elen;      // 4 elen
-    double* detxt = detxx + 4 * elen;     // 2 elen
-    double* detxxt = detxt + 2 * elen;    // 4 elen
-    double* detxtxt = detxxt + 4 * elen;  // 4 elen
-    double* x1 = detxtxt + 4 * elen;      // 8 elen
-    const int xlen = scale_expansion_zeroelim(elen, e, b, detx);
-    const int xxlen = scale_expansion_zeroelim(xlen, detx, b, detxx);
-    const int xtlen = scale_expansion_zeroelim(elen, e, btail, detxt);
-    const int xxtlen = scale_expansion_zeroelim(xtlen, detxt, b, detxxt);
-    for (int i = 0; i < xxtlen; i++)
-        detxxt[i] *= 2.0;
-    const int xtxtlen = scale_expansion_zeroelim(xtlen, detxt, btail, detxtxt);
-    const int x1len = fast_expansion_sum_zeroelim(xxlen, detxx, xxtlen, detxxt, x1);
-    return fast_expansion_sum_zeroelim(x1len, x1, xtxtlen, detxtxt, h);
-}
-
-inline void accumulate(int& finlength, double*& finnow, double*& finother, int vlen,
-                       const double* v)
-{
-    finlength = fast_expansion_sum_zeroelim(finlength, finnow, vlen, v, finother);
-    double* finswap = finnow;
-    finnow = finother;
-    finother = finswap;
-}
-
 }  // namespace
 
 double incirclefast(const double* pa, const double* pb, const double* pc, const double* pd)
