@@ -54,3 +54,11 @@ std::vector<Tri3d> Tri3d::S_FromTriangleFan(const std::vector<Vec3d>& p) {
     for (size_t i = 2; i < p.size(); ++i) out.emplace_back(p[0], p[i - 1], p[i]);
     return out;
 }
+
+bool Tri3d::ContainsPointXY(double x, double y) const {
+    auto side = [x, y](const Vec3d& p, const Vec3d& q) {
+        return (q.y - p.y) * (x - p.x) - (q.x - p.x) * (y - p.y);
+    };
+    const double d0 = side(a, b), d1 = side(b, c), d2 = side(c, a);
+    return (d0 <= 0.0 && d1 <= 0.0 && d2 <= 0.0) || (d0 >= 0.0 && d1 >= 0.0 && d2 >= 0.0);
+}

@@ -22,6 +22,10 @@ struct Tri3d {
     double GetFurthestDistanceFromPoint(const Vec3d& p) const;
     double GetFurthestSignedDistanceInDirection(const Vec3d& d) const;
 
+    // Inside or on the boundary, everything read in the xy plane; either
+    // winding. A degenerate triangle contains every point of its line.
+    bool ContainsPointXY(double x, double y) const;
+
     // Strips keep the winding of their first triangle.
     static std::vector<Tri3d> S_FromTriangleStrip(const std::vector<Vec3d>& points);
     static std::vector<Tri3d> S_FromTriangleFan(const std::vector<Vec3d>& points);
