@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -170,6 +171,40 @@ TEST(SegmentJunctions, SweepFindsEveryMeetingOfScatteredSegments) {
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         for (std::size_t j = i + 1; j < pieces.size(); ++j) EXPECT_FALSE(pieces[i].CrossesProperly(pieces[j]));
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SegmentJunctions, NonFiniteCoordinatesEndCleanly) {
+    // Malformed line work: NaN and infinite coordinates scattered among
+    // ordinary segments. Every operation must come back; which points it
+    // reports for the broken segments is left open.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    Segs segs;
+    std::vector<Vec2d> points;
+    for (int i = 0; i < 60; ++i) {
+        const double x = (i * 37) % 23;
+        const double y = (i * 11) % 17;
+        Vec2d a(x, y), b(x + 3, y + (i % 5) - 2);
+        if (i % 7 == 0) a.x = nan;
+        if (i % 11 == 0) b.y = nan;
+        if (i % 13 == 0) b.x = inf;
+        segs.emplace_back(a, b);
+        points.push_back(a);
+        points.push_back(b);
+    }
+    Lists lists;
+    const std::vector<Vec2d> junctions = LineSeg2d::S_GetJunctionPoints(segs, 0.01, &lists);
+    EXPECT_EQ(junctions.size(), lists.size());
+    EXPECT_FALSE(LineSeg2d::S_SplitAtCrossings(segs, 0.01).empty());
+    std::vector<int> tags;
+    const auto edges = LineSeg2d::S_GetConnections(points, segs, 0.01, {}, tags);
+    EXPECT_EQ(edges.size(), tags.size());
+    EXPECT_EQ(LineSeg2d::S_GetCurveCrossings(points, segs, 0.01).size(), segs.size());
+    EXPECT_FALSE(Vec2d::S_GetConvexHull(points).empty());
 }
 
 }  // namespace
