@@ -131,7 +131,14 @@ Vec3d Quad3d::GetNormal() const {
     return (t.c - t.b).Cross(t.a - t.b).GetNormalized();
 }
 
-Plane3d Quad3d::GetPlane() const { return Plane3d(GetNormal().GetNormalized(), p0); }
+Plane3d Quad3d::GetPlane() const {
+    // Set directly: the constructor would normalise the normal a third time.
+    Plane3d plane;
+    plane.normal = GetNormal().GetNormalized();
+    plane.point = p0;
+    plane.d = -plane.normal.Dot(p0);
+    return plane;
+}
 
 std::vector<Tri3d> Quad3d::SplitIntoTriangles(const Quad3d& quad) {
     std::vector<Tri3d> triangles;
