@@ -10,8 +10,9 @@
 namespace {
 
 constexpr double kZero = 0.000001;
-// Above this a corner angle counts as the outside of a sharp corner (3 pi / 2
-// to the digits the stored files were made with).
+// Above this a corner angle is taken as the outside of a sharp corner and
+// made negative. It is 3 pi / 2 to 15 digits, so an exact right angle of a
+// counter-clockwise quadrilateral lands on it and stays as it is.
 constexpr double kReflexLimit = 4.71238898038469;
 
 bool IsZero(double v) { return v >= -kZero && v <= kZero; }
