@@ -55,6 +55,20 @@ int S_FindKnotSpan(double t, const std::vector<double>& knots) {
     return static_cast<int>(it - knots.begin()) - 1;
 }
 
+std::vector<double> S_RefineParameters(const std::vector<double>& knots, int samplesPerSpan) {
+    std::vector<double> out;
+    if (knots.empty()) return out;
+    out.push_back(knots.front());
+    for (std::size_t m = 1; m < knots.size(); ++m) {
+        const double a = out.back();
+        const double delta = knots[m] - a;
+        if (std::abs(delta) <= 0.000001) continue;
+        for (int s = 1; s < samplesPerSpan; ++s) out.push_back(a + s * (delta / samplesPerSpan));
+        out.push_back(knots[m]);
+    }
+    return out;
+}
+
 }  // namespace Spline
 
 template <class T>

@@ -20,6 +20,10 @@ bool S_IsValid(int degree, const std::vector<double>& knots);
 double S_CoxDeBoor(double t, int i, int k, const std::vector<double>& knots);
 // Index of the last knot <= t; -1 when t lies below the first knot.
 int S_FindKnotSpan(double t, const std::vector<double>& knots);
+// Every distinct knot once (neighbours within 1e-6 of the last kept value
+// collapse) with samplesPerSpan - 1 evenly spaced values inside each span.
+// An empty knot list gives an empty list.
+std::vector<double> S_RefineParameters(const std::vector<double>& knots, int samplesPerSpan);
 
 }  // namespace Spline
 
