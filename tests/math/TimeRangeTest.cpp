@@ -1,5 +1,6 @@
 #include "math/TimeRange.h"
 #include "math/TimeText.h"
+#include "TimeRangeTestUtil.h"
 
 #include "core/XmlTree.h"
 
@@ -9,10 +10,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-
-void PrintTo(const TimeRange& r, std::ostream* os) {
-    *os << "{type " << r.GetType() << ", " << r.GetStart() << ", " << r.GetEnd() << "}";
-}
 
 namespace {
 
