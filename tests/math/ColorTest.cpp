@@ -1,12 +1,17 @@
 #include "math/Color.h"
 #include "math/ColorBlend.h"
 #include "math/NamedColors.h"
+#include "math/TimeRange.h"
+
+#include "core/CoreUtf8StringDriver.h"
+#include "core/LocaleId.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <numbers>
 #include <ostream>
 #include <type_traits>
@@ -323,6 +328,19 @@ TEST(ColorBlend, LchTakesTheShorterWayRoundTheHueCircle) {
     RgbToLab(middle.r, middle.g, middle.b, &L, &a, &b);
     EXPECT_GT(a, 25);  // hue 0 has a* = chroma; hue pi would give a* = -chroma
     EXPECT_NEAR(b, 0, 0.5);
+}
+
+// Names and range texts go through the installed case mapping, which must
+// take any bytes a file holds.
+TEST(Color, NamesThroughTheLocaleDriver) {
+    Utf8String::SetDriver(std::make_unique<CoreUtf8StringDriver>(LocaleId(1, 2)));
+    EXPECT_EQ(Color::GetNamedColorIndex("Light Grey"), 17);
+    EXPECT_EQ(Color::GetNamedColorIndex("SILVER"), 17);
+    EXPECT_EQ(Color::GetNamedColorIndex("\xff\xfe red"), 0);
+    const TimeRange fallback(1, 2);
+    EXPECT_EQ(TimeRange::FromString("[OPEN,01:30:00]", fallback).GetType(), TimeRangeBoundedEnd);
+    EXPECT_EQ(TimeRange::FromString("[\xff\xfe,01:00:00]", fallback).GetEnd(), 3600);
+    Utf8String::SetDriver(nullptr);
 }
 
 }  // namespace
