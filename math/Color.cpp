@@ -1,5 +1,6 @@
 #include "math/Color.h"
 
+#include "core/EnumStringTable.h"
 #include "core/StringUtils.h"
 #include "core/TextValues.h"
 #include "core/Utf8String.h"
@@ -172,9 +173,8 @@ const std::unordered_map<std::uint32_t, int>& GetNamedColorIndicesByValue() {
 
 int Color::GetNamedColorIndex(std::string_view name) {
     const std::string key = RemoveCharacter(Utf8String::ToLower(name), ' ');
-    for (const NamedColor& entry : kNamedColors) {
-        if (key == entry.name) return entry.index;
-    }
+    const EnumStringTable& table = GetColorNameTable();
+    if (table.HasKey(key)) return table.GetValue(key);
     if (key == "gray") return 14;
     if (key == "darkgray") return 11;
     if (key == "lightgray" || key == "silver") return 17;
@@ -199,11 +199,16 @@ int Color::GetNamedColorIndexOf(const Color& color) {
     return it == byValue.end() ? 0 : it->second;
 }
 
-std::string Color::GetNamedColorName(int index) {
-    for (const NamedColor& entry : kNamedColors) {
-        if (entry.index == index) return entry.name;
-    }
-    return "custom";
+std::string Color::GetNamedColorName(int index) { return GetColorNameTable().GetKey(index); }
+
+const EnumStringTable& GetColorNameTable() {
+    static const EnumStringTable table = [] {
+        EnumStringTable t;
+        for (const NamedColor& entry : kNamedColors) t.Add(entry.index, entry.name);
+        t.SetDefaultValue(0);
+        return t;
+    }();
+    return table;
 }
 
 std::string Color::GetName() const { return GetNamedColorName(GetNamedColorIndexOf(*this)); }

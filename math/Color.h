@@ -84,6 +84,12 @@ public:
     float a = 1;
 };
 
+class EnumStringTable;
+
+// Index <-> name of the named colours; each name is its own key; an unlisted
+// index is "custom".
+const EnumStringTable& GetColorNameTable();
+
 // A copy of text with every occurrence of c removed.
 std::string RemoveCharacter(std::string_view text, char c);
 

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <climits>
+#include "core/EnumStringTable.h"
+
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -14,30 +16,9 @@
 
 namespace {
 
-// The type keys as stored in project files, in the enumeration's order.
-struct TypeKey {
-    int type;
-    const char* key;
-};
-constexpr TypeKey kTypeKeys[] = {
-    {TimeRangeInvalid, "TimeRangeInvalid"},     {TimeRangeUnbounded, "TimeRangeUnbounded"},
-    {TimeRangeInstant, "TimeRangeInstant"},     {TimeRangeBounded, "TimeRangeBounded"},
-    {TimeRangeBoundedStart, "TimeRangeBoundedStart"}, {TimeRangeBoundedEnd, "TimeRangeBoundedEnd"},
-};
+const char* KeyOfType(int type) { return GetTimeRangeTypeEnumTable().GetKey(type).c_str(); }
 
-const char* KeyOfType(int type) {
-    for (const TypeKey& entry : kTypeKeys) {
-        if (entry.type == type) return entry.key;
-    }
-    return "TimeRangeInvalid";
-}
-
-int TypeOfKey(const std::string& key) {
-    for (const TypeKey& entry : kTypeKeys) {
-        if (key == entry.key) return entry.type;
-    }
-    return TimeRangeInvalid;
-}
+int TypeOfKey(const std::string& key) { return GetTimeRangeTypeEnumTable().GetValue(key); }
 
 int Saturate(std::int64_t value) {
     if (value > INT_MAX) return INT_MAX;
@@ -399,4 +380,20 @@ void TimeRange::WriteXml(xml::Group* group) const {
     group->AddElement(std::make_unique<xml::Element>("TimeRangeType", std::string(KeyOfType(type_))));
     group->AddElement(std::make_unique<xml::Element>("BoundedStartTime", TimeTextFromSeconds(start_)));
     group->AddElement(std::make_unique<xml::Element>("BoundedEndTime", TimeTextFromSeconds(end_)));
+}
+
+const EnumStringTable& GetTimeRangeTypeEnumTable() {
+    static const EnumStringTable table = [] {
+        EnumStringTable t;
+        t.AddWithDisplayName(TimeRangeInvalid, "TimeRangeInvalid", "Invalid");
+        t.AddWithDisplayName(TimeRangeUnbounded, "TimeRangeUnbounded", "Unbounded");
+        t.AddWithDisplayName(TimeRangeInstant, "TimeRangeInstant", "Instant");
+        t.AddWithDisplayName(TimeRangeBounded, "TimeRangeBounded", "Bounded");
+        t.AddWithDisplayName(TimeRangeBoundedStart, "TimeRangeBoundedStart", "Bounded Start");
+        t.AddWithDisplayName(TimeRangeBoundedEnd, "TimeRangeBoundedEnd", "Bounded End");
+        t.SetDefaultValue(TimeRangeInvalid);
+        t.SetDefaultKey("TimeRangeInvalid");
+        return t;
+    }();
+    return table;
 }

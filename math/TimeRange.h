@@ -27,6 +27,11 @@ enum TimeRangeType : int {
 // Arithmetic on the seconds (t + 1, moves, offsets) is done in 64 bits and
 // held at the nearest end of the int range, so values read from files never
 // overflow.
+class EnumStringTable;
+
+// Keys, display texts and defaults of the range types (no context of its own).
+const EnumStringTable& GetTimeRangeTypeEnumTable();
+
 class TimeRange {
 public:
     TimeRange() = default;

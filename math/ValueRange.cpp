@@ -1,5 +1,6 @@
 #include "math/ValueRange.h"
 
+#include "core/EnumStringTable.h"
 #include "core/StringUtils.h"
 #include "core/XmlTree.h"
 
@@ -9,30 +10,9 @@
 
 namespace {
 
-// The kind keys as stored in project files, in the enumeration's order.
-struct TypeKey {
-    int type;
-    const char* key;
-};
-constexpr TypeKey kTypeKeys[] = {
-    {ValueRangeInvalid, "ValueRangeInvalid"},       {ValueRangeUnbounded, "ValueRangeUnbounded"},
-    {ValueRangeBounded, "ValueRangeBounded"},       {ValueRangeBoundedMin, "ValueRangeBoundedMin"},
-    {ValueRangeBoundedMax, "ValueRangeBoundedMax"},
-};
+const char* KeyOfType(int type) { return ValueRange::S_GetTypeTable().GetKey(type).c_str(); }
 
-const char* KeyOfType(int type) {
-    for (const TypeKey& entry : kTypeKeys) {
-        if (entry.type == type) return entry.key;
-    }
-    return "ValueRangeInvalid";
-}
-
-int TypeOfKey(const std::string& key) {
-    for (const TypeKey& entry : kTypeKeys) {
-        if (key == entry.key) return entry.type;
-    }
-    return ValueRangeInvalid;
-}
+int TypeOfKey(const std::string& key) { return ValueRange::S_GetTypeTable().GetValue(key); }
 
 float ReadEnd(const xml::Group& group, const char* name) {
     const xml::Element* element = group.GetElement(name);
@@ -121,4 +101,19 @@ bool ValueRange::WriteXml(xml::Group* group) const {
     group->AddElement(std::make_unique<xml::Element>("BoundedMin", static_cast<double>(minimum_)));
     group->AddElement(std::make_unique<xml::Element>("BoundedMax", static_cast<double>(maximum_)));
     return true;
+}
+
+const EnumStringTable& ValueRange::S_GetTypeTable() {
+    static const EnumStringTable table = [] {
+        EnumStringTable t;
+        t.AddWithDisplayName(ValueRangeInvalid, "ValueRangeInvalid", "Invalid");
+        t.AddWithDisplayName(ValueRangeUnbounded, "ValueRangeUnbounded", "Unbounded");
+        t.AddWithDisplayName(ValueRangeBounded, "ValueRangeBounded", "Bounded");
+        t.AddWithDisplayName(ValueRangeBoundedMin, "ValueRangeBoundedMin", "Bounded Min");
+        t.AddWithDisplayName(ValueRangeBoundedMax, "ValueRangeBoundedMax", "Bounded Max");
+        t.SetDefaultValue(ValueRangeInvalid);
+        t.SetDefaultKey("ValueRangeInvalid");
+        return t;
+    }();
+    return table;
 }

@@ -16,12 +16,16 @@ enum ValueRangeType : int {
 // An interval of measurements (speeds, densities): minimum inclusive,
 // maximum exclusive. An end the kind does not use keeps whatever it held
 // (-1 when unset). A NaN value passes every range.
+class EnumStringTable;
+
 class ValueRange {
 public:
     ValueRange() = default;
     ValueRange(float minimum, float maximum);
 
     static const ValueRange& S_GetInvalid();
+    // Keys, display texts and defaults of the range kinds (no context).
+    static const EnumStringTable& S_GetTypeTable();
     static const ValueRange& S_GetUnbounded();
 
     int GetType() const { return type_; }

@@ -344,3 +344,35 @@ TEST(Color, NamesThroughTheLocaleDriver) {
 }
 
 }  // namespace
+
+#include "core/EnumStringTable.h"
+#include "math/TimeRange.h"
+#include "math/ValueRange.h"
+
+namespace {
+
+// The value types' enumeration tables: the order, keys and defaults that
+// project files rely on.
+TEST(ValueTypeTables, KeysOrderAndDefaults) {
+    const EnumStringTable& tr = GetTimeRangeTypeEnumTable();
+    EXPECT_EQ((std::vector<int>{0, 1, 2, 5, 3, 4}), tr.GetValues());
+    EXPECT_EQ("TimeRangeBoundedStart", tr.GetKey(3));
+    EXPECT_EQ("Bounded End", tr.GetDisplayText(4));
+    EXPECT_EQ("TimeRangeInvalid", tr.GetKey(42));
+    EXPECT_EQ(0, tr.GetValue("timerangebounded"));
+
+    const EnumStringTable& vr = ValueRange::S_GetTypeTable();
+    EXPECT_EQ((std::vector<int>{0, 1, 4, 2, 3}), vr.GetValues());
+    EXPECT_EQ("ValueRangeBoundedMax", vr.GetKey(3));
+    EXPECT_EQ("Bounded Min", vr.GetDisplayText(2));
+    EXPECT_EQ(0, vr.GetValue("Nope"));
+
+    const EnumStringTable& names = GetColorNameTable();
+    EXPECT_EQ(35u, names.GetValues().size());
+    EXPECT_EQ("custom", names.GetKey(99));
+    EXPECT_EQ("darkgreen", names.GetKey(12));
+    EXPECT_EQ(0, names.GetValue("custom"));
+    EXPECT_EQ(names.GetKey(12), names.GetDisplayText(12));
+}
+
+}  // namespace
