@@ -296,7 +296,8 @@ TEST(DistributionSample, DiscreteLogNormal) {
     }
     {
         ScriptedRandom random({});
-        EXPECT_EQ(DiscreteLogNormalDistribution(11, 10, 2.7, 0.1).Sample(random), 2);  // shift above max: mu, rounded down
+        // Shift above max: mu, rounded down.
+        EXPECT_EQ(DiscreteLogNormalDistribution(11, 10, 2.7, 0.1).Sample(random), 2);
     }
     {
         ScriptedRandom random(kPlusZ, true);

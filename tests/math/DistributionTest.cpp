@@ -28,6 +28,10 @@ std::vector<double> Parameters(const Distribution& d) {
     return out;
 }
 
+std::shared_ptr<Distribution> Weighted(std::vector<double> weights, std::vector<double> values) {
+    return std::make_shared<DiscreteDistribution>(std::move(weights), std::move(values));
+}
+
 // Translates the listed (context, text) pairs and leaves every other text.
 class TableDriver : public Translator::TranslatorDriver {
 public:
@@ -64,13 +68,12 @@ TEST(DistributionTypes, TableListsTheRowsInOrderWithUnknownAsDefault) {
     EXPECT_EQ(table.GetKeys(),
               (std::vector<std::string>{"Invalid", "Constant", "Uniform", "Triangular", "Normal", "LogNormal",
                                         "Exponential", "Discrete", "Choice", "DiscreteUniform", "DiscreteNormal",
-                                        "DiscreteTriangular", "DiscreteLogNormal", "DiscreteExponential",
-                                        "Unknown"}));
-    EXPECT_EQ(table.GetDisplayTexts(),
-              (std::vector<std::string>{"Invalid", "Constant", "Uniform", "Triangular", "Normal", "Log Normal",
-                                        "Exponential", "Discrete", "Choice", "Discrete Uniform", "Discrete Normal",
-                                        "Discrete Triangular", "Discrete Log Normal", "Discrete Exponential",
-                                        "Unknown"}));
+                                        "DiscreteTriangular", "DiscreteLogNormal", "DiscreteExponential", "Unknown"}));
+    EXPECT_EQ(
+        table.GetDisplayTexts(),
+        (std::vector<std::string>{"Invalid", "Constant", "Uniform", "Triangular", "Normal", "Log Normal", "Exponential",
+                                  "Discrete", "Choice", "Discrete Uniform", "Discrete Normal", "Discrete Triangular",
+                                  "Discrete Log Normal", "Discrete Exponential", "Unknown"}));
     EXPECT_EQ(&table, &Distribution::S_GetTypeTable());
 
     EXPECT_EQ(Distribution::S_TypeFromKey("LogNormal"), Distribution::DistributionLogNormal);
@@ -113,10 +116,8 @@ TEST(DistributionTypes, Descriptions) {
         {std::make_shared<NormalDistribution>(), "[Normal:min=0:max=2:mean=1:std=0.1]"},
         {std::make_shared<DiscreteLogNormalDistribution>(), "[DiscreteLogNormal:shift=0:max=10:mu=1:sigma=0.1]"},
         {std::make_shared<ExponentialDistribution>(1, 9, 2), "[Exponential:shift=1:max=9:1/lambda=2]"},
-        {std::make_shared<DiscreteDistribution>(std::vector<double>{1, 3}, std::vector<double>{10, 20.5}),
-         "[Discrete:1,10,3,20.5]"},
-        {std::make_shared<DiscreteDistribution>(std::vector<double>{1, 3}, std::vector<double>{10}),
-         "[Discrete:1,10]"},
+        {Weighted({1, 3}, {10, 20.5}), "[Discrete:1,10,3,20.5]"},
+        {Weighted({1, 3}, {10}), "[Discrete:1,10]"},
         {std::make_shared<DiscreteDistribution>(), "[Discrete:]"},
         {std::make_shared<ChoiceDistribution>(std::vector<double>{1, 1, 2.5}, -5),
          "[Choice:shift=-5,values=[1,1,2.5]]"},
@@ -203,28 +204,19 @@ TEST(DistributionProperties, ValidityRangeAndMean) {
         {"exponential", std::make_shared<ExponentialDistribution>(0, 10, 2), true, 0, 10, 2},
         {"exponential shift at max", std::make_shared<ExponentialDistribution>(10, 10, 2), false, 10, 10, 12},
         {"exponential scale 0", std::make_shared<ExponentialDistribution>(0, 10, 0), false, 0, 10, 0},
-        {"weighted", std::make_shared<DiscreteDistribution>(std::vector<double>{1, 0, 3}, std::vector<double>{10, 20, 30}),
-         true, 10, 30, 25},
-        {"weighted negative values",
-         std::make_shared<DiscreteDistribution>(std::vector<double>{0, 1, 1}, std::vector<double>{7, -3, -5}), true,
-         -5, -3, -4},
-        {"weighted all zero", std::make_shared<DiscreteDistribution>(std::vector<double>{0, 0}, std::vector<double>{4, 5}),
-         true, 0, 0, 0},
-        {"weighted negative weight",
-         std::make_shared<DiscreteDistribution>(std::vector<double>{1, -1}, std::vector<double>{4, 5}), false, 4, 5,
-         0},  // the weights sum to 0
-        {"weighted longer weights",
-         std::make_shared<DiscreteDistribution>(std::vector<double>{1, 2, 3}, std::vector<double>{4, 5}), false, 4, 5,
-         14.0 / 3},
+        {"weighted", Weighted({1, 0, 3}, {10, 20, 30}), true, 10, 30, 25},
+        {"weighted negative values", Weighted({0, 1, 1}, {7, -3, -5}), true, -5, -3, -4},
+        {"weighted all zero", Weighted({0, 0}, {4, 5}), true, 0, 0, 0},
+        {"weighted negative weight", Weighted({1, -1}, {4, 5}), false, 4, 5, 0},  // the weights sum to 0
+        {"weighted longer weights", Weighted({1, 2, 3}, {4, 5}), false, 4, 5, 14.0 / 3},
         {"weighted empty", std::make_shared<DiscreteDistribution>(), false, 0, 0, 0},
         {"choice", std::make_shared<ChoiceDistribution>(std::vector<double>{1, 1, 2}, 5), true, 5, 7, 6},
         {"choice empty", std::make_shared<ChoiceDistribution>(std::vector<double>{}, 5), true, 5, 4, 4.5},
-        {"choice negative weight", std::make_shared<ChoiceDistribution>(std::vector<double>{1, -1, 2}, 0), false, 0,
-         2, 1},
-        {"choice negative total", std::make_shared<ChoiceDistribution>(std::vector<double>{1}, 0, -1), false, 0, 0,
-         0},
-        {"choice at the top of int", std::make_shared<ChoiceDistribution>(std::vector<double>{1, 1, 1}, INT_MAX),
-         true, INT_MAX, INT_MAX + 2.0, INT_MAX + 1.0},
+        {"choice negative weight", std::make_shared<ChoiceDistribution>(std::vector<double>{1, -1, 2}, 0), false, 0, 2,
+         1},
+        {"choice negative total", std::make_shared<ChoiceDistribution>(std::vector<double>{1}, 0, -1), false, 0, 0, 0},
+        {"choice at the top of int", std::make_shared<ChoiceDistribution>(std::vector<double>{1, 1, 1}, INT_MAX), true,
+         INT_MAX, INT_MAX + 2.0, INT_MAX + 1.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -259,10 +251,8 @@ TEST(DistributionProperties, IsZeroAndIsDiscrete) {
         {"exponential", std::make_shared<ExponentialDistribution>(), false, false},
         {"discrete exponential", std::make_shared<DiscreteExponentialDistribution>(), false, true},
         // Zero only where weight and value are both non-zero somewhere.
-        {"weighted zero", std::make_shared<DiscreteDistribution>(std::vector<double>{0, 1}, std::vector<double>{5, 0}),
-         true, true},
-        {"weighted", std::make_shared<DiscreteDistribution>(std::vector<double>{1, 1}, std::vector<double>{0, 1.5}),
-         false, false},
+        {"weighted zero", Weighted({0, 1}, {5, 0}), true, true},
+        {"weighted", Weighted({1, 1}, {0, 1.5}), false, false},
         {"weighted empty", std::make_shared<DiscreteDistribution>(), true, true},
         {"choice zero", std::make_shared<ChoiceDistribution>(std::vector<double>{}, 0), true, true},
         {"choice", std::make_shared<ChoiceDistribution>(std::vector<double>{1}, 0), false, true},
@@ -302,14 +292,9 @@ TEST(DistributionProperties, Equality) {
         {"a number and NaN", constant(5), constant(kNaN), false},
         {"infinities", constant(kInf), constant(kInf), true},
         {"opposite infinities", constant(kInf), constant(-kInf), false},
-        {"weighted", std::make_shared<DiscreteDistribution>(std::vector<double>{1, 2}, std::vector<double>{3, 4}),
-         std::make_shared<DiscreteDistribution>(std::vector<double>{1, 2}, std::vector<double>{3, 4 + 5e-8}), true},
-        {"weighted longer list",
-         std::make_shared<DiscreteDistribution>(std::vector<double>{1, 2}, std::vector<double>{3, 4}),
-         std::make_shared<DiscreteDistribution>(std::vector<double>{1, 2}, std::vector<double>{3, 4, 5}), false},
-        {"weighted NaN weight",
-         std::make_shared<DiscreteDistribution>(std::vector<double>{kNaN}, std::vector<double>{3}),
-         std::make_shared<DiscreteDistribution>(std::vector<double>{1}, std::vector<double>{3}), false},
+        {"weighted", Weighted({1, 2}, {3, 4}), Weighted({1, 2}, {3, 4 + 5e-8}), true},
+        {"weighted longer list", Weighted({1, 2}, {3, 4}), Weighted({1, 2}, {3, 4, 5}), false},
+        {"weighted NaN weight", Weighted({kNaN}, {3}), Weighted({1}, {3}), false},
         {"choice totals ignored", std::make_shared<ChoiceDistribution>(std::vector<double>{1, 1}, 0, 5),
          std::make_shared<ChoiceDistribution>(std::vector<double>{1, 1}, 0), true},
         {"choice shift", std::make_shared<ChoiceDistribution>(std::vector<double>{1, 1}, 0),
@@ -425,8 +410,8 @@ TEST(DistributionConversion, RoundingHelpers) {
         double expected;
     };
     const Case cases[] = {
-        {2.5, 0, 3}, {2.5, 1, 2}, {2.5, 2, 3}, {2.5, 3, 2}, {-2.5, 0, -3}, {2.99999995, 1, 3},
-        {2.00000005, 2, 2}, {2.5, 7, 3},
+        {2.5, 0, 3},   {2.5, 1, 2},        {2.5, 2, 3},        {2.5, 3, 2},
+        {-2.5, 0, -3}, {2.99999995, 1, 3}, {2.00000005, 2, 2}, {2.5, 7, 3},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Distribution::S_RoundToInteger(c.x, c.mode), c.expected) << c.x << " mode " << c.mode;
@@ -476,10 +461,8 @@ TEST(DistributionConversion, ToDiscreteCounterparts) {
     }
 
     const DiscreteDistribution weighted({1, 2}, {1.5, 2.4});
-    EXPECT_EQ(Parameters(*Distribution::S_CreateDiscreteDistribution(&weighted, 0)),
-              (std::vector<double>{1, 2, 2, 2}));
-    EXPECT_EQ(Parameters(*Distribution::S_CreateDiscreteDistribution(&weighted, 2)),
-              (std::vector<double>{1, 2, 2, 3}));
+    EXPECT_EQ(Parameters(*Distribution::S_CreateDiscreteDistribution(&weighted, 0)), (std::vector<double>{1, 2, 2, 2}));
+    EXPECT_EQ(Parameters(*Distribution::S_CreateDiscreteDistribution(&weighted, 2)), (std::vector<double>{1, 2, 2, 3}));
 
     for (const std::shared_ptr<Distribution>& d :
          {std::shared_ptr<Distribution>(std::make_shared<ChoiceDistribution>(std::vector<double>{1, 2}, 3)),
@@ -613,7 +596,7 @@ TEST(DistributionXml, EveryKindReadsBackAsWritten) {
         std::make_shared<NormalDistribution>(0.5, 3, 1.75, 0.25),
         std::make_shared<LogNormalDistribution>(1, 20, 1.5, 0.125),
         std::make_shared<ExponentialDistribution>(2, 30, 4.5),
-        std::make_shared<DiscreteDistribution>(std::vector<double>{1, 2.5}, std::vector<double>{-3, 7}),
+        Weighted({1, 2.5}, {-3, 7}),
         std::make_shared<ChoiceDistribution>(std::vector<double>{0.5, 1, 2}, -4),
         std::make_shared<DiscreteUniformDistribution>(1, 6),
         std::make_shared<DiscreteNormalDistribution>(1, 6, 3.5, 1.25),
