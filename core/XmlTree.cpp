@@ -121,6 +121,9 @@ Element::Element(const std::string& name, const std::vector<std::string>& values
 Element::Element(const std::string& name, const std::vector<px::GlobalID>& values) : Node(name) {
     SetValue(values);
 }
+Element::Element(const std::string& name, const std::string& value, int type) : Node(name) {
+    SetValue(value, type);
+}
 Element::~Element() = default;
 
 void Element::Assign(std::string value, int type) {
@@ -142,6 +145,7 @@ void Element::SetValue(const std::vector<std::string>& values) {
 void Element::SetValue(const std::vector<px::GlobalID>& values) {
     Assign(ToString(values, ',', kPrecision), TextType);
 }
+void Element::SetValue(const std::string& value, int type) { Assign(value, type); }
 
 std::unique_ptr<Node> Element::Clone() const { return std::unique_ptr<Node>(new Element(*this)); }
 

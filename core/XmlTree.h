@@ -98,6 +98,8 @@ public:
     Element(const std::string& name, const std::vector<double>& values);
     Element(const std::string& name, const std::vector<std::string>& values);
     Element(const std::string& name, const std::vector<px::GlobalID>& values);
+    // A value text written elsewhere, with its type code (a ValueType).
+    Element(const std::string& name, const std::string& value, int type);
     ~Element() override;
 
     void SetValue(bool value);
@@ -110,6 +112,7 @@ public:
     void SetValue(const std::vector<double>& values);
     void SetValue(const std::vector<std::string>& values);
     void SetValue(const std::vector<px::GlobalID>& values);
+    void SetValue(const std::string& value, int type);
 
     const std::string& GetValue() const { return value_; }
     int GetType() const { return type_; }

@@ -89,6 +89,8 @@ TEST(XmlTree, ElementValuesCarryTheirTypeCode) {
         {xml::Element("n", std::vector<std::string>{"x", "y"}), "[x,y]", 3},
         {xml::Element("n", std::vector<px::GlobalID>{id, px::GlobalID()}),
          "[01234567-89ab-cdef-0123-456789abcdef,00000000-0000-0000-0000-000000000000]", 3},
+        // A text written by the caller keeps its sign and takes the given code.
+        {xml::Element("n", std::string("[-0.000000]"), 2), "[-0.000000]", 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.element.GetValue(), c.value);
@@ -100,6 +102,9 @@ TEST(XmlTree, ElementValuesCarryTheirTypeCode) {
     element.SetValue(false);
     EXPECT_EQ(element.GetValue(), "0");
     EXPECT_EQ(element.GetType(), 0);
+    element.SetValue(std::string("[1,2]"), 1);
+    EXPECT_EQ(element.GetValue(), "[1,2]");
+    EXPECT_EQ(element.GetType(), 1);
 }
 
 TEST(XmlTree, ReadErrorsNameTheNode) {

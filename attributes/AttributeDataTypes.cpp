@@ -1,0 +1,125 @@
+#include "attributes/AttributeDataTypes.h"
+
+#include "attributes/AttributeData.h"
+#include "attributes/BoolAttributeData.h"
+#include "attributes/GenericEnumAttributeData.h"
+#include "attributes/QuatAttributeData.h"
+#include "attributes/SetAttributeData.h"
+#include "attributes/SingleValueAttributeData.h"
+#include "attributes/TextDocumentAttributeData.h"
+#include "attributes/VectorAttributeData.h"
+#include "attributes/WeightedGlobalIDVectorAttributeData.h"
+#include "core/EnumStringTable.h"
+
+#include <mutex>
+
+namespace {
+
+struct DataTypeRegistry {
+    EnumStringTable table;
+    std::unordered_map<int, AttributeData::Factory> factories;
+    int nextCode = AttributeDataEnums::DataTypeFirstRegistered;
+    // Registration belongs to start-up, but a kind may register itself on
+    // first use; the lock keeps two such first uses apart.
+    std::mutex mutex;
+
+    DataTypeRegistry() {
+        table.SetDefaultValue(AttributeDataEnums::DataTypeUnknown);
+        static const char* const kRows[][2] = {
+            {"DataTypeUnknown", "Unknown"},
+            {"DataTypeBool", "Bool"},
+            {"DataTypeInt", "Integer"},
+            {"DataTypeDouble", "Double"},
+            {"DataTypeString", "String"},
+            {"DataTypeEnum", "Enumerated Type"},
+            {"DataTypeGlobalID", "Global ID"},
+            {"DataTypeColor", "Colour"},
+            {"DataTypeVec3", "Vec3"},
+            {"DataTypeVec2", "Vec2"},
+            {"DataTypeQuat", "Quaternion"},
+            {"DataTypeBuffer", "Data Buffer"},
+            {"DataTypeTimeRange", "Time Range"},
+            {"DataTypeDate", "Date"},
+            {"DataTypeDistribution", "Distribution"},
+            {"DataTypeColorFunction", "Colour Function"},
+            {"DataTypePair", "Pair"},
+            {"DataTypeVectorInt", "Integer Vector"},
+            {"DataTypeVectorDouble", "Double Vector"},
+            {"DataTypeVectorString", "String Vector"},
+            {"DataTypeVectorGlobalID", "Global ID Vector"},
+            {"DataTypeVectorWeightedGlobalID", "Weighted Global ID Vector"},
+            {"DataTypeSetString", "String Set"},
+            {"DataTypeSetInt", "Integer Set"},
+            {"DataTypeSetGlobalID", "Global ID Set"},
+        };
+        int code = 0;
+        for (const auto& row : kRows) table.AddWithDisplayName(code++, row[0], row[1]);
+        table.SetContext("ctxDataType");
+    }
+};
+
+DataTypeRegistry& Registry() {
+    static DataTypeRegistry registry;
+    return registry;
+}
+
+}  // namespace
+
+const EnumStringTable& AttributeData::S_GetDataTypeTable() { return Registry().table; }
+
+int AttributeData::S_GetOrAddDataType(const std::string& key, Utf8View displayText) {
+    DataTypeRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    if (registry.table.HasKey(key)) return registry.table.GetValue(key);
+    const int code = registry.nextCode++;
+    registry.table.AddWithDisplayName(code, key, displayText);
+    return code;
+}
+
+int AttributeData::S_RegisterDataType(Factory factory, const std::string& key, Utf8View displayText) {
+    const int code = S_GetOrAddDataType(key, displayText);
+    DataTypeRegistry& registry = Registry();
+    std::lock_guard<std::mutex> lock(registry.mutex);
+    registry.factories.try_emplace(code, std::move(factory));
+    return code;
+}
+
+const std::unordered_map<int, AttributeData::Factory>& AttributeData::S_GetDataFactories() {
+    return Registry().factories;
+}
+
+std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
+    switch (code) {
+    case DataTypeBool: return std::make_unique<BoolAttributeData>();
+    case DataTypeInt: return std::make_unique<IntAttributeData>();
+    case DataTypeDouble: return std::make_unique<DoubleAttributeData>();
+    case DataTypeString: return std::make_unique<StringAttributeData>();
+    case DataTypeEnum: return std::make_unique<GenericEnumAttributeData>();
+    case DataTypeGlobalID: return std::make_unique<GlobalIDAttributeData>();
+    case DataTypeQuat: return std::make_unique<QuatAttributeData>();
+    case DataTypeBuffer: return std::make_unique<BufferAttributeData>();
+    case DataTypeVectorInt: return std::make_unique<IntVectorAttributeData>();
+    case DataTypeVectorDouble: return std::make_unique<DoubleVectorAttributeData>();
+    case DataTypeVectorString: return std::make_unique<StringVectorAttributeData>();
+    case DataTypeVectorGlobalID: return std::make_unique<GlobalIDVectorAttributeData>();
+    case DataTypeVectorWeightedGlobalID: return std::make_unique<WeightedGlobalIDVectorAttributeData>();
+    case DataTypeSetString: return std::make_unique<StringSetAttributeData>();
+    case DataTypeSetInt: return std::make_unique<IntSetAttributeData>();
+    case DataTypeSetGlobalID: return std::make_unique<GlobalIDSetAttributeData>();
+    default: break;
+    }
+    // Every other code, also the built-in kinds of the layers above (colour,
+    // time range, date, distribution, colour function, pair), comes from
+    // the registry.
+    DataTypeRegistry& registry = Registry();
+    Factory factory;
+    {
+        std::lock_guard<std::mutex> lock(registry.mutex);
+        const auto found = registry.factories.find(code);
+        if (found == registry.factories.end()) return nullptr;
+        factory = found->second;
+    }
+    return factory();
+}
+
+void RegisterAttributeDataTypes() { TextDocumentAttributeData::S_GetDataType(); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "attributes/SingleElementAttributeData.h"
+#include "attributes/WeightedGlobalIDVector.h"
+
+extern template class SingleElementAttributeData<WeightedGlobalIDVector>;
+
+// Code 21: a weighted list of objects as one value. It is both a single
+// element (one WeightedGlobalIDVector) and a list: GetCount is the number of
+// objects, the id and weight lists are its GlobalID and double lists, and
+// every entry is an object reference at its index. XML: a group of the
+// given name holding "GlobalIDs", "Weights" and "WeightedType".
+class WeightedGlobalIDVectorAttributeData : public SingleElementAttributeData<WeightedGlobalIDVector> {
+public:
+    WeightedGlobalIDVectorAttributeData() = default;
+    explicit WeightedGlobalIDVectorAttributeData(const WeightedGlobalIDVector& value)
+        : SingleElementAttributeData<WeightedGlobalIDVector>(value) {}
+    ~WeightedGlobalIDVectorAttributeData() override;
+
+    bool IsEmpty() const override;
+    int GetCount() const override;
+    std::unique_ptr<AttributeData> Clone() const override;
+    // From the other value's weighted list (a GlobalID list gives weights 1/n).
+    void Copy(const AttributeData& other) override;
+    bool IsVector() const override;
+    bool HasObjectReferences() const override;
+    void GetObjectReferences(std::vector<AttributeObjectReference>& out) const override;
+    // The entries at the given positions that hold id are removed
+    // (WeightedGlobalIDVector::RemovePositions).
+    void RemoveObjectReference(const px::GlobalID& id, const std::vector<int>& positions) override;
+    void RemoveObjectReferences(const std::vector<px::GlobalID>& ids,
+                                const std::vector<std::vector<int>>& positions) override;
+    bool ReadFromXml(const xml::Group* group, const std::string& name) override;
+    bool WriteToXml(xml::Group* group, const std::string& name) const override;
+    // The ids as a list text.
+    std::string GetString() const override;
+
+    const std::vector<double>& GetVectorDoubleRef() const override;
+    void GetVectorDouble(std::vector<double>& out) const override;
+    std::vector<double> GetVectorDouble() const override;
+    const std::vector<px::GlobalID>& GetVectorGlobalIDRef() const override;
+    void GetVectorGlobalID(std::vector<px::GlobalID>& out) const override;
+    std::vector<px::GlobalID> GetVectorGlobalID() const override;
+    // Keeps the weighting type; weights follow it.
+    void SetVectorGlobalID(const std::vector<px::GlobalID>& values) override;
+    const WeightedGlobalIDVector& GetWeightedGlobalIDVectorRef() const override;
+    WeightedGlobalIDVector GetWeightedGlobalIDVector() const override;
+    void SetWeightedGlobalIDVector(const WeightedGlobalIDVector& value) override;
+};
