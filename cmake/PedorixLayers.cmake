@@ -15,7 +15,10 @@ endif()
 
 # Common settings shared by every target of the project.
 add_library(px_options INTERFACE)
-target_compile_options(px_options INTERFACE ${PX_WARNINGS} ${PX_SAN_FLAGS})
+target_compile_options(px_options INTERFACE ${PX_WARNINGS} ${PX_SAN_FLAGS}
+  # Line tables are all that sanitizer reports and profilers need, and they
+  # cost much less to build than full debug information.
+  $<$<CONFIG:RelWithDebInfo>:-g1>)
 target_link_options(px_options INTERFACE ${PX_SAN_FLAGS})
 target_include_directories(px_options INTERFACE ${PROJECT_SOURCE_DIR})
 
@@ -58,6 +61,9 @@ function(px_add_layer_test name)
   target_link_libraries(test_${name} PRIVATE px_${name} ${ARG_DEPENDS} GTest::gtest GTest::gtest_main px_options)
   target_compile_definitions(test_${name} PRIVATE
     PX_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data")
+  # Test code is not what we measure: light optimisation and line tables
+  # compile it several times faster (the libraries under test keep -O2).
+  target_compile_options(test_${name} PRIVATE $<$<CONFIG:RelWithDebInfo>:-Og -g1>)
   gtest_discover_tests(test_${name}
     TEST_PREFIX "${name}."
     DISCOVERY_MODE PRE_TEST
