@@ -2,6 +2,7 @@
 
 #include "attributes/AttributeData.h"
 #include "attributes/BoolAttributeData.h"
+#include "attributes/DistributionAttributeData.h"
 #include "attributes/GenericEnumAttributeData.h"
 #include "attributes/QuatAttributeData.h"
 #include "attributes/SetAttributeData.h"
@@ -98,6 +99,7 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     case DataTypeGlobalID: return std::make_unique<GlobalIDAttributeData>();
     case DataTypeQuat: return std::make_unique<QuatAttributeData>();
     case DataTypeBuffer: return std::make_unique<BufferAttributeData>();
+    case DataTypeDistribution: return std::make_unique<DistributionAttributeData>();
     case DataTypeVectorInt: return std::make_unique<IntVectorAttributeData>();
     case DataTypeVectorDouble: return std::make_unique<DoubleVectorAttributeData>();
     case DataTypeVectorString: return std::make_unique<StringVectorAttributeData>();
@@ -109,7 +111,7 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     default: break;
     }
     // Every other code, also the built-in kinds of the layers above (colour,
-    // time range, date, distribution, colour function, pair), comes from
+    // time range, date, colour function, pair), comes from
     // the registry.
     DataTypeRegistry& registry = Registry();
     Factory factory;

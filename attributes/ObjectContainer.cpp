@@ -1,0 +1,3 @@
+#include "attributes/ObjectContainer.h"
+
+ObjectContainer::~ObjectContainer() = default;
