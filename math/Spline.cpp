@@ -105,14 +105,7 @@ float TurningAngle(const Vec2d& v, const Vec2d& w) {
     return std::atan2(vx * wy - vy * wx, vx * wx + vy * wy);
 }
 
-float TurningAngle(const Vec3d& v, const Vec3d& w) {
-    const float vx = static_cast<float>(v.x), vy = static_cast<float>(v.y), vz = static_cast<float>(v.z);
-    const float wx = static_cast<float>(w.x), wy = static_cast<float>(w.y), wz = static_cast<float>(w.z);
-    const float cx = vy * wz - vz * wy;
-    const float cy = vz * wx - vx * wz;
-    const float cz = vx * wy - vy * wx;
-    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), vx * wx + vy * wy + vz * wz);
-}
+float TurningAngle(const Vec3d& v, const Vec3d& w) { return AngleBetweenFloat(v, w); }
 
 bool DepthReached(int maxDepth, int depth) { return maxDepth >= 0 && depth >= maxDepth; }
 

@@ -9,15 +9,7 @@ namespace {
 
 constexpr double kZero = 0.000001;
 
-// Angle between x and y in single precision, from 0 to pi.
-float CornerAngle(const Vec3d& x, const Vec3d& y) {
-    const float ax = static_cast<float>(x.x), ay = static_cast<float>(x.y), az = static_cast<float>(x.z);
-    const float bx = static_cast<float>(y.x), by = static_cast<float>(y.y), bz = static_cast<float>(y.z);
-    const float cx = ay * bz - az * by;
-    const float cy = az * bx - ax * bz;
-    const float cz = ax * by - ay * bx;
-    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), ax * bx + ay * by + az * bz);
-}
+float CornerAngle(const Vec3d& x, const Vec3d& y) { return AngleBetweenFloat(x, y); }
 
 double TriangleArea(const Tri3d& t) { return (t.b - t.a).Cross(t.c - t.a).Length() / 2.0; }
 

@@ -42,3 +42,12 @@ void Vec3d::S_ToSpherical(double x, double y, double z, double& r, double& polar
 Vec3d Vec3d::S_Midpoint(const Vec3d& a, const Vec3d& b) {
     return {a.x + (b.x - a.x) * 0.5, a.y + (b.y - a.y) * 0.5, a.z + (b.z - a.z) * 0.5};
 }
+
+float AngleBetweenFloat(const Vec3d& v, const Vec3d& w) {
+    const float vx = static_cast<float>(v.x), vy = static_cast<float>(v.y), vz = static_cast<float>(v.z);
+    const float wx = static_cast<float>(w.x), wy = static_cast<float>(w.y), wz = static_cast<float>(w.z);
+    const float cx = vy * wz - vz * wy;
+    const float cy = vz * wx - vx * wz;
+    const float cz = vx * wy - vy * wx;
+    return std::atan2(std::sqrt(cx * cx + cy * cy + cz * cz), vx * wx + vy * wy + vz * wz);
+}

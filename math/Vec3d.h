@@ -63,3 +63,7 @@ struct Vec3d {
 };
 
 constexpr Vec3d operator*(double s, const Vec3d& v) { return v * s; }
+
+// The angle between v and w, 0 to pi, computed in single precision as the
+// curve and surface refinements measure it.
+float AngleBetweenFloat(const Vec3d& v, const Vec3d& w);
