@@ -7,6 +7,7 @@
 namespace px {
 class GlobalID;
 }
+class AttributePairData;
 class TextDocument;
 class WeightedGlobalIDVector;
 struct Quat;
@@ -103,6 +104,13 @@ struct AttributeValueTraits<Vec3d> {
     static std::string ToXmlText(const Vec3d& value);
     // A number list; missing components are 0; blank text gives fallback.
     static Vec3d FromText(std::string_view text, const Vec3d& fallback);
+};
+
+// Two values of any kinds; compared element by element.
+template <>
+struct AttributeValueTraits<AttributePairData> {
+    static constexpr int kDataType = 16;
+    static bool Equal(const AttributePairData& a, const AttributePairData& b);
 };
 
 // The key text and number of an enumeration value without a table.
