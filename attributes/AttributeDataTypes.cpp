@@ -10,6 +10,7 @@
 #include "attributes/TextDocumentAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "attributes/WeightedGlobalIDVectorAttributeData.h"
+#include "attributes/kinds/ColorFunctionAttributeData.h"
 #include "attributes/kinds/PairAttributeData.h"
 #include "core/EnumStringTable.h"
 
@@ -101,6 +102,7 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     case DataTypeQuat: return std::make_unique<QuatAttributeData>();
     case DataTypeBuffer: return std::make_unique<BufferAttributeData>();
     case DataTypeDistribution: return std::make_unique<DistributionAttributeData>();
+    case DataTypeColorFunction: return std::make_unique<ColorFunctionAttributeData>();
     case DataTypePair: return std::make_unique<GenericPairAttributeData>();
     case DataTypeVectorInt: return std::make_unique<IntVectorAttributeData>();
     case DataTypeVectorDouble: return std::make_unique<DoubleVectorAttributeData>();
@@ -113,8 +115,8 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     default: break;
     }
     // Every other code comes from the registry: the built-in kinds of the
-    // layers above (colour, time range, date, colour function) register
-    // theirs; 0, 8 and 9 (the vector kinds) never have one.
+    // layers above (colour, time range, date) register theirs; 0, 8 and 9
+    // (the vector kinds) never have one.
     DataTypeRegistry& registry = Registry();
     Factory factory;
     {
