@@ -7,6 +7,7 @@
 #include "attributes/IssueText.h"
 #include "attributes/TextDocumentAttributeData.h"
 #include "attributes/WeightedGlobalIDVector.h"
+#include "attributes/kinds/ColorFunctionAttributeData.h"
 #include "core/EnumStringTable.h"
 #include "core/Logger.h"
 #include "core/StringUtils.h"
@@ -171,6 +172,12 @@ template bool Attribute::SetValue<std::vector<double>>(const std::vector<double>
 template bool Attribute::SetValue<std::vector<std::string>>(const std::vector<std::string>&);
 template bool Attribute::SetValue<std::vector<px::GlobalID>>(const std::vector<px::GlobalID>&);
 template bool Attribute::SetValue<WeightedGlobalIDVector>(const WeightedGlobalIDVector&);
+
+template <>
+bool Attribute::SetValue<ColorFunction>(const ColorFunction& function) {
+    const ColorFunctionAttributeData value(function);
+    return SetData(value);
+}
 
 bool Attribute::SetFloat(const float& value) { return SetValue<float>(value); }
 

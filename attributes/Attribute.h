@@ -24,6 +24,7 @@ class Attribute;
 class AttributeData;
 class AttributePairData;
 class Color;
+class ColorFunction;
 class Date;
 class Distribution;
 class IssueSet;
@@ -174,7 +175,8 @@ public:
     // differs and the validator accepts it. Instantiated in Attribute.cpp for
     // bool, int, float, double, std::string, px::GlobalID, Color, Date,
     // TimeRange, Vec2d, Vec3d, Quat, the four list types and
-    // WeightedGlobalIDVector.
+    // WeightedGlobalIDVector; for ColorFunction it goes through SetData with
+    // a temporary value holding a copy of the function.
     template <class T>
     bool SetValue(const T& value);
     bool SetFloat(const float& value);
@@ -232,6 +234,9 @@ private:
     Validator validator_;
     ChangeCallback changeCallback_;
 };
+
+template <>
+bool Attribute::SetValue<ColorFunction>(const ColorFunction& function);
 
 // Writes attribute->GetString(), or "<null>" (translated) for a null pointer.
 vq::Log& operator<<(vq::Log& log, const Attribute* attribute);

@@ -10,6 +10,8 @@
 #include "attributes/TextDocumentAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "attributes/WeightedGlobalIDVectorAttributeData.h"
+#include "attributes/kinds/ColorFunctionAttributeData.h"
+#include "attributes/kinds/PairAttributeData.h"
 #include "core/EnumStringTable.h"
 
 #include <mutex>
@@ -100,6 +102,8 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     case DataTypeQuat: return std::make_unique<QuatAttributeData>();
     case DataTypeBuffer: return std::make_unique<BufferAttributeData>();
     case DataTypeDistribution: return std::make_unique<DistributionAttributeData>();
+    case DataTypeColorFunction: return std::make_unique<ColorFunctionAttributeData>();
+    case DataTypePair: return std::make_unique<GenericPairAttributeData>();
     case DataTypeVectorInt: return std::make_unique<IntVectorAttributeData>();
     case DataTypeVectorDouble: return std::make_unique<DoubleVectorAttributeData>();
     case DataTypeVectorString: return std::make_unique<StringVectorAttributeData>();
@@ -110,9 +114,9 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     case DataTypeSetGlobalID: return std::make_unique<GlobalIDSetAttributeData>();
     default: break;
     }
-    // Every other code, also the built-in kinds of the layers above (colour,
-    // time range, date, colour function, pair), comes from
-    // the registry.
+    // Every other code comes from the registry: the built-in kinds of the
+    // layers above (colour, time range, date) register theirs; 0, 8 and 9
+    // (the vector kinds) never have one.
     DataTypeRegistry& registry = Registry();
     Factory factory;
     {

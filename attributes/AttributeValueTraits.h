@@ -7,9 +7,11 @@
 namespace px {
 class GlobalID;
 }
+class AttributePairData;
 class TextDocument;
 class WeightedGlobalIDVector;
 struct Quat;
+struct Vec3d;
 
 // What the single-value templates need to know of their value type T.
 //
@@ -88,6 +90,27 @@ struct AttributeValueTraits<Quat> {
     static std::string ToText(const Quat& value);
     static std::string ToXmlText(const Quat& value);
     static Quat FromText(std::string_view text, const Quat& fallback);
+};
+
+template <>
+struct AttributeValueTraits<Vec3d> {
+    static constexpr int kDataType = 8;
+    static constexpr int kXmlType = 2;
+    // Exact, component by component: a NaN component is never equal.
+    static bool Equal(const Vec3d& a, const Vec3d& b);
+    // [1.5,0,-2.25]
+    static std::string ToText(const Vec3d& value);
+    // [1.500000,0.000000,-2.250000]
+    static std::string ToXmlText(const Vec3d& value);
+    // A number list; missing components are 0; blank text gives fallback.
+    static Vec3d FromText(std::string_view text, const Vec3d& fallback);
+};
+
+// Two values of any kinds; compared element by element.
+template <>
+struct AttributeValueTraits<AttributePairData> {
+    static constexpr int kDataType = 16;
+    static bool Equal(const AttributePairData& a, const AttributePairData& b);
 };
 
 // The key text and number of an enumeration value without a table.

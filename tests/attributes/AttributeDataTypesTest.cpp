@@ -138,7 +138,7 @@ TEST(AttributeDataTypes, CreatesEveryBuiltInKindOfThisLayer) {
 TEST(AttributeDataTypes, CodesWithoutAKindCreateNothing) {
     // 0, 8 and 9 are never registered; the others belong to kinds of later
     // layers, which register a factory for them.
-    for (const int code : {0, 7, 8, 9, 12, 13, 15, 16, -1, 100000}) {
+    for (const int code : {0, 7, 8, 9, 12, 13, -1, 100000}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(AttributeData::S_CreateData(code), nullptr);
     }
