@@ -64,3 +64,13 @@ std::string GetScriptName(std::string_view className) {
 }
 
 std::string GetScriptName(const std::type_info& type) { return GetScriptName(GetScriptClassName(type)); }
+
+ScriptContext& GetScriptContext() {
+    static ScriptContext context;
+    return context;
+}
+
+OpenDatabaseRegistry& GetOpenDatabaseRegistry() {
+    static OpenDatabaseRegistry registry;
+    return registry;
+}

@@ -1,10 +1,19 @@
 #pragma once
 
+#include "core/GlobalID.h"
+#include "core/Logger.h"
+
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <vector>
+
+namespace db {
+class Connection;
+}
 
 // Program-wide holders that other components use from their first call on.
 // Each is a function-local static, made on first use and destroyed at exit
@@ -36,3 +45,22 @@ std::string GetScriptClassName(const std::type_info& type);
 // table does not list.
 std::string GetScriptName(std::string_view className);
 std::string GetScriptName(const std::type_info& type);
+
+// The script object that is running: the project that holds it, the script
+// itself, the logger its output goes to, the output channels (log sink keys)
+// whose levels the scripting interface may change and the level each had
+// when the script started, so they can be put back when it ends. All zero
+// and empty while no script object runs. Used from the main thread only.
+struct ScriptContext {
+    px::GlobalID projectId;
+    px::GlobalID scriptId;
+    vq::Log* logger = nullptr;
+    std::vector<int> channels;
+    std::map<int, vq::Log::Level> savedLevels;
+};
+ScriptContext& GetScriptContext();
+
+// Every results database that is open, by file, so that opening one again
+// finds its connection. Empty at start. Used from the main thread only.
+using OpenDatabaseRegistry = std::map<std::string, std::weak_ptr<db::Connection>>;
+OpenDatabaseRegistry& GetOpenDatabaseRegistry();

@@ -285,6 +285,17 @@ TEST(StartupGlobals, HoldersStartEmpty) {
     callback = nullptr;
 }
 
+TEST(StartupGlobals, ScriptContextAndDatabaseRegistryStartEmpty) {
+    const ScriptContext& context = GetScriptContext();
+    EXPECT_FALSE(context.projectId.IsValid());
+    EXPECT_FALSE(context.scriptId.IsValid());
+    EXPECT_EQ(nullptr, context.logger);
+    EXPECT_TRUE(context.channels.empty());
+    EXPECT_TRUE(context.savedLevels.empty());
+    EXPECT_TRUE(GetOpenDatabaseRegistry().empty());
+    EXPECT_EQ(&context, &GetScriptContext()) << "one holder for the whole program";
+}
+
 TEST(StartupGlobals, LoggerIsReadyBeforeOtherGlobals) { EXPECT_TRUE(gLoggerReadyAtStartUp); }
 
 // A global made after the entry (a function-local static) is destroyed
