@@ -80,7 +80,7 @@ TEST(ThreadHandle, EqualityCopyAndMove) {
     EXPECT_EQ(copy, self);
     pxpl::ThreadHandle moved = std::move(copy);
     EXPECT_EQ(moved, self);
-    EXPECT_TRUE(copy.IsEmpty());  // NOLINT(bugprone-use-after-move): moved-from state is specified
+    EXPECT_TRUE(copy.IsEmpty());  // NOLINT(bugprone-use-after-move): a moved-from handle is empty by design
 
     pxpl::ThreadHandle other;
     bool otherIsCurrentThere = false;
