@@ -97,6 +97,13 @@ TEST(ThreadHandle, EqualityCopyAndMove) {
     EXPECT_FALSE(other.IsCurrentThread());
 }
 
+// glibc may hand a new thread a cached stack of up to four times the size
+// asked for, so a thread's stack is "of size n" when it lies within that.
+void ExpectStackOfSize(std::size_t seen, std::size_t asked) {
+    EXPECT_GE(seen, asked);
+    EXPECT_LE(seen, 4 * asked);
+}
+
 TEST(BaseThread, StackSizeFollowsTheMiBRule) {
     constexpr std::size_t kMiB = std::size_t{1} << 20;
     struct Case {
@@ -119,7 +126,10 @@ TEST(BaseThread, StackSizeFollowsTheMiBRule) {
         FunctionThread thread([&](FunctionThread&) { seen = OwnStackSize(); });
         ASSERT_TRUE(thread.Start(c.priority, c.stackMiB));
         ASSERT_TRUE(thread.Join());
-        EXPECT_EQ(seen.load(), c.expected);
+        ExpectStackOfSize(seen.load(), c.expected);
+        if (c.stackMiB > 64) {
+            EXPECT_LT(seen.load(), 65 * kMiB) << "the size is capped at 64 MiB";
+        }
     }
 }
 
@@ -340,7 +350,7 @@ TEST(StartFunctionThread, RunsBothFunctionsInOrderThenReleasesThem) {
     token.reset();
     EXPECT_EQ(order.get_future().get(), "first then second");
     EXPECT_TRUE(onOtherThread);
-    EXPECT_EQ(stack.load(), std::size_t{3} << 20);
+    ExpectStackOfSize(stack.load(), std::size_t{3} << 20);
     EXPECT_TRUE(WaitUntil([&] { return watch.expired(); }));
 
     std::promise<void> ran;
