@@ -1,13 +1,14 @@
 #include "core/DbConnection.h"
 
+#include "core/DbStatement.h"
+#include "core/StringUtils.h"
+
 #include <sqlite3.h>
 
 #include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
-
-#include "core/DbStatement.h"
 
 namespace db {
 
@@ -40,41 +41,6 @@ std::string QuoteIdentifier(const std::string& text) {
         if (c == '"') out += '"';
     }
     return out + "\"";
-}
-
-bool IsValidUtf8(const std::string& text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    while (i < n) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t extra = 0;
-        std::uint32_t cp = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        } else if ((c & 0xE0) == 0xC0) {
-            extra = 1;
-            cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2;
-            cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (n - i <= extra) return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto cc = static_cast<unsigned char>(text[i + k]);
-            if ((cc & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        static constexpr std::uint32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-        if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += extra + 1;
-    }
-    return true;
 }
 
 }  // namespace
@@ -144,7 +110,7 @@ bool Connection::Recreate() {
     Close();
     std::lock_guard<std::mutex> lock(reopenMutex_);
     open_ = false;
-    if (!IsValidUtf8(fileName_)) throw std::range_error("bad conversion");
+    CheckUtf8(fileName_);
     std::error_code error;
     const bool removed = !fileName_.empty() && std::filesystem::remove(std::filesystem::path(fileName_), error);
     const bool opened = Open(fileName_, "");
