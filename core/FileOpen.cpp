@@ -54,10 +54,8 @@ bool OpenOutputFile(std::ofstream& stream, const std::string& path, std::ios_bas
 }
 
 std::string TrimBlanksToWide(std::string_view text, std::string_view fallback) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return std::string(fallback);
-    const auto last = text.find_last_not_of(' ');
-    const std::string_view trimmed = text.substr(first, last - first + 1);
+    std::string trimmed = TrimSpacesOr(text, "");
+    if (trimmed.empty()) return std::string(fallback);
     CheckUtf8(trimmed);
-    return std::string(trimmed);
+    return trimmed;
 }

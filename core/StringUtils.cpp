@@ -272,8 +272,7 @@ float StofOr(std::string_view text, float fallback) {
 std::string JoinPathsNative(std::string_view first, std::string_view second) {
     std::string result;
     for (const std::string_view raw : {first, second}) {
-        const std::u8string trimmed = TrimSpaces(raw, "");
-        std::string part(reinterpret_cast<const char*>(trimmed.data()), trimmed.size());
+        std::string part = TrimSpacesOr(raw, "");
         CheckUtf8(part);
         for (char& c : part) {
             if (c == '\\') c = '/';

@@ -9,10 +9,8 @@
 
 WorkManager::WorkManager() = default;
 
-WorkManager::~WorkManager() {
-    Fini();
-    if (bar_.IsActive()) EndBar();
-}
+// The bar, a member, finishes itself when still active.
+WorkManager::~WorkManager() { Fini(); }
 
 void WorkManager::Init(int threadCount, bool quiet) {
     pxpl::WindowsThreadPool::Init(threadCount);
