@@ -1,5 +1,7 @@
 #include "math/Curve3d.h"
 
+#include "core/StringUtils.h"
+#include "core/Translator.h"
 #include "math/BoundingVolumes.h"
 #include "math/Ellipse.h"
 #include "math/Segment3d.h"
@@ -11,24 +13,6 @@
 #include <limits>
 #include <sstream>
 
-namespace {
-
-// The "%1" placeholder of a label pattern filled with a value text.
-std::string FillArgument(const std::string& pattern, const std::string& value) {
-    std::string out = pattern;
-    const std::size_t at = out.find("%1");
-    if (at != std::string::npos) out.replace(at, 2, value);
-    return out;
-}
-
-// General notation with six significant digits.
-std::string GeneralNumber(double value) {
-    std::ostringstream out;
-    out << value;
-    return out ? out.str() : std::string();
-}
-
-}  // namespace
 
 Curve3d::Curve3d()
     : boxMin_(std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
@@ -134,16 +118,17 @@ void Curve3d::UpdateBoundingBox() {
 
 void Curve3d::UpdateLabel() {
     if (labelKnown_ || kind_ == kNone || kind_ == kMeasured) return;
-    // The label texts "%1m", "H" and "V" are user-visible (context "ctxDefault").
+    const std::string lengthPattern = Translator::Translate("ctxDefault", "%1m");
     if (kind_ == kLine) {
         const Vec3d d = line_->end - line_->start;
         const double length = std::sqrt(d.x * d.x + d.y * d.y + d.z * d.z);
         const double horizontal = std::sqrt(d.x * d.x + d.z * d.z);
         const double vertical = std::abs(d.y);
-        label_ = FillArgument("%1m", ToStringFixed(length, 3)) + " (" + "H" + ":" + ToStringFixed(horizontal, 3) +
-                 ", " + "V" + ":" + ToStringFixed(vertical, 3) + ")";
+        label_ = FormatArg(std::string(lengthPattern), ToStringFixed(length, 3)) + " (" +
+                 Translator::Translate("ctxDefault", "H") + ":" + ToStringFixed(horizontal, 3) + ", " +
+                 Translator::Translate("ctxDefault", "V") + ":" + ToStringFixed(vertical, 3) + ")";
     } else {
-        label_ = FillArgument("%1m", GeneralNumber(GetLength()));
+        label_ = FormatArg(std::string(lengthPattern), ToString<double>(GetLength()));
     }
     labelKnown_ = true;
 }

@@ -3,10 +3,12 @@
 #include "math/Segment3d.h"
 #include "math/Spline.h"
 #include "math/TextFormat.h"
+#include "core/Translator.h"
 
 #include "MathTestUtil.h"
 
 #include <limits>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -57,6 +59,33 @@ TEST(Curve3d, LineLabelsSplitHorizontalAndVertical) {
         EXPECT_TRUE(curve.IsLabelKnown());
         EXPECT_EQ(curve.GetLabel(), c.label);
     }
+}
+
+// Answers in French for the label words of the default context only.
+class LabelTranslator : public Translator::TranslatorDriver {
+public:
+    std::string Translate(const std::string& context, const std::string& text, int) const override {
+        if (context != "ctxDefault") return text;
+        if (text == "%1m") return "%1 m";
+        if (text == "H") return "Hor";
+        if (text == "V") return "Vert";
+        return text;
+    }
+    LocaleId GetLocaleId() const override { return {}; }
+    void SetLocaleId(const LocaleId&) override {}
+};
+
+TEST(Curve3d, LabelWordsAreTranslated) {
+    Translator::SetDriver(std::make_unique<LabelTranslator>());
+    Curve3d line;
+    line.SetLine(LineSeg3d({0, 0, 0}, {3, 4, 0}));
+    line.UpdateLabel();
+    Curve3d circle;
+    circle.SetEllipse(Ellipse3d({0, 0, 0}, {1, 0, 0}, {0, 1, 0}));
+    circle.UpdateLabel();
+    Translator::SetDriver(nullptr);
+    EXPECT_EQ(line.GetLabel(), "5.000 m (Hor:3.000, Vert:4.000)");
+    EXPECT_EQ(circle.GetLabel(), "6.28319 m");
 }
 
 TEST(Curve3d, MeasuresByKind) {
