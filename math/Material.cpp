@@ -57,8 +57,7 @@ bool Material::WriteXml(xml::Group* group) const {
     if (group == nullptr) return false;
     if (ambientTexture_ && !ambientTexture_->WriteXml(group->AddGroup("AmbientTexture"))) return false;
     if (diffuseTexture_ && !diffuseTexture_->WriteXml(group->AddGroup("DiffuseTexture"))) return false;
-    // A number list of type 2: the same text as ColorToListText(colour, 6).
-    const std::vector<double> components = {diffuseColor_.r, diffuseColor_.g, diffuseColor_.b, diffuseColor_.a};
-    group->AddElement(std::make_unique<xml::Element>("DiffuseColor", components));
+    group->AddElement(
+        std::make_unique<xml::Element>("DiffuseColor", ColorToListText(diffuseColor_, 6), xml::RealType));
     return true;
 }

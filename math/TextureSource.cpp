@@ -11,6 +11,7 @@
 #include "math/PngEncoder.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <limits>
@@ -97,12 +98,16 @@ const EnumStringTable& TextureSource::S_GetWrapModeTable() {
 }
 
 TextureSourceHandle TextureSource::S_CreateFromFile(const std::string& path, int wrapX, int wrapY) {
+    const std::string file = MakeAbsolutePath(MakeNativePath(path));
+    // Only plain files: a pipe would block the open, a device never end.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error)) return {};
     std::ifstream in;
-    if (!OpenInputFile(in, MakeAbsolutePath(MakeNativePath(path)), std::ios::binary)) return {};
+    if (!OpenInputFile(in, file, std::ios::binary)) return {};
     std::vector<std::uint8_t> bytes;
     try {
         bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    } catch (const std::bad_alloc&) {
+    } catch (const std::exception&) {  // out of memory, or a read error the stream raised
         return {};
     }
     if (in.bad()) return {};  // a read error part-way: not the whole file
@@ -181,11 +186,12 @@ TextureSourceHandle TextureSource::S_CreateFromXml(const xml::Group* group) {
 
 bool TextureSource::ReadXml(const xml::Group* group) {
     if (group == nullptr) return false;
-    sourceType_ = S_GetSourceTypeTable().GetValue(TrimSpacesOr(group->GetString("SourceType", ""), ""));
+    // GetString trims the texts already.
+    sourceType_ = S_GetSourceTypeTable().GetValue(group->GetString("SourceType", ""));
 
     // The decoder is asked even for empty text: its "too short" message on
     // the standard output is how a missing image shows.
-    const std::string text = TrimSpacesOr(group->GetString("ImageData", ""), "");
+    const std::string text = group->GetString("ImageData", "");
     if (text.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max())) return false;
     std::int32_t length = 0;
     const std::unique_ptr<unsigned char, FreeDeleter> bytes(
@@ -194,8 +200,8 @@ bool TextureSource::ReadXml(const xml::Group* group) {
     imageData_.assign(bytes.get(), bytes.get() + length);
 
     const EnumStringTable& wrapModes = S_GetWrapModeTable();
-    wrapModeX_ = wrapModes.GetValue(TrimSpacesOr(group->GetString("WrapModeX", ""), ""));
-    wrapModeY_ = wrapModes.GetValue(TrimSpacesOr(group->GetString("WrapModeY", ""), ""));
+    wrapModeX_ = wrapModes.GetValue(group->GetString("WrapModeX", ""));
+    wrapModeY_ = wrapModes.GetValue(group->GetString("WrapModeY", ""));
     rawWidth_ = ParseIntOr(group->GetString("RawWidth", ""), 0);
     rawHeight_ = ParseIntOr(group->GetString("RawHeight", ""), 0);
     return true;

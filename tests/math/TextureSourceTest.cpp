@@ -7,6 +7,7 @@
 #include "FileTestUtil.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <png.h>
 // jpeglib.h needs FILE declared first.
@@ -321,6 +322,17 @@ TEST(TextureSource, FileSourcesKeepTheWholeFile) {
     EXPECT_FALSE(TextureSource::S_CreateFromFile(dir / "missing.png", 0, 0));
     EXPECT_FALSE(TextureSource::S_CreateFromFile(dir.Path().string(), 0, 0));  // a folder
     EXPECT_FALSE(TextureSource::S_CreateFromFile("", 0, 0));
+}
+
+// Paths in imported files can name anything: a pipe must not block, a device
+// must not be read without end, a read error must not escape.
+TEST(TextureSource, ReadingOnlyTakesPlainFiles) {
+    mathtest::TempDir dir;
+    const std::string fifo = dir / "pipe.png";
+    ASSERT_EQ(0, ::mkfifo(fifo.c_str(), 0600));
+    EXPECT_FALSE(TextureSource::S_CreateFromFile(fifo, 0, 0));
+    EXPECT_FALSE(TextureSource::S_CreateFromFile("/dev/zero", 0, 0));
+    EXPECT_FALSE(TextureSource::S_CreateFromFile("/proc/self/mem", 0, 0));
 }
 
 TEST(TextureSource, WritingPicksAFreeNameInTheBaseFolder) {
