@@ -41,6 +41,12 @@ int PlaneClusterer::AddCluster(const Vec3d& min, const Vec3d& max) {
 
 int PlaneClusterer::FindCluster(const Plane3d& plane) {
     const BoundingBoxImpl<Vec3d> box = GetBox(distanceTolerance_, angleTolerance_, plane);
+    // A box with NaN or infinite bounds would overlap every search and pull
+    // all later planes into one cluster: such a plane gets a number of its
+    // own and stays out of the tree.
+    const bool finite = std::isfinite(box.min.x) && std::isfinite(box.min.y) && std::isfinite(box.min.z) &&
+                        std::isfinite(box.max.x) && std::isfinite(box.max.y) && std::isfinite(box.max.z);
+    if (!finite) return count_++;
     const int found = FindInBox(box.min, box.max);
     if (found >= 0) return found;
     return AddCluster(box.min, box.max);

@@ -14,7 +14,8 @@ public:
     PlaneClusterer(double distanceTolerance, double angleTolerance);
 
     // The cluster the plane belongs to; a new one (numbered 0, 1, 2 ... in
-    // order of creation) when none fits.
+    // order of creation) when none fits. A plane whose key is not finite
+    // (a NaN normal, say) always gets a new number of its own.
     int FindCluster(const Plane3d& plane);
 
     // (offset, polar, azimuth): offset = -d, polar from +Z, azimuth about Z.

@@ -3,6 +3,7 @@
 
 #include "MathTestUtil.h"
 
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -23,6 +24,21 @@ TEST(PlaneClusterer, DistanceToleranceIsMeasuredFromTheFirstPlane) {
     const double a = 0.0009;
     EXPECT_EQ(c.FindCluster(Plane3d({std::sin(a), 0, std::cos(a)}, {0, 0, 5})), 2);
     EXPECT_EQ(c.FindCluster(Plane3d({std::sin(0.01), 0, std::cos(0.01)}, {0, 0, 5})), 3);
+}
+
+// A plane with a NaN normal (a self-crossing face has one) must not capture
+// the planes that follow it.
+TEST(PlaneClusterer, APlaneWithoutAFiniteKeyStaysAlone) {
+    PlaneClusterer c(0.01, 0.001);
+    Plane3d broken({0, 0, 1}, {0, 0, 0});
+    broken.normal = Vec3d(std::nan(""), std::nan(""), std::nan(""));
+    broken.d = std::nan("");
+    EXPECT_EQ(c.FindCluster(broken), 0);
+    EXPECT_EQ(c.FindCluster(Plane3d({0, 1, 0}, {0, 0, 0})), 1);
+    EXPECT_EQ(c.FindCluster(Plane3d({0, 1, 0}, {0, 2, 0})), 2);
+    EXPECT_EQ(c.FindCluster(Plane3d({1, 0, 0}, {1, 0, 0})), 3);
+    EXPECT_EQ(c.FindCluster(Plane3d({0, 1, 0}, {0, 2, 0})), 2);
+    EXPECT_EQ(c.FindCluster(broken), 4) << "never joins a cluster";
 }
 
 TEST(PlaneClusterer, HorizontalPlanesKeysAndOrientations) {
