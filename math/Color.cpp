@@ -69,8 +69,8 @@ constexpr Color Named(int index) {
     return Color();
 }
 
-// One component as a byte, truncated; none for a component outside 0 to 1
-// (or NaN), which no name can match.
+// One component as a byte, truncated; none for a component that does not
+// truncate to a byte (below 0, from 256/255 up, or NaN): no name matches it.
 std::optional<std::uint32_t> PackedByte(float component) {
     const float scaled = component * 255.0f;
     if (!(scaled >= 0.0f && scaled < 256.0f)) return std::nullopt;

@@ -62,7 +62,7 @@ public:
     static Color FromName(std::string_view name);
     // The index whose 8-bit value (components truncated) matches the colour,
     // trying again at full opacity; 0 when none does, or when a component
-    // lies outside 0 to 1.
+    // does not truncate to a byte (below 0, from 256/255 up, or NaN).
     static int GetNamedColorIndexOf(const Color& color);
     static std::string GetNamedColorName(int index);
     // "custom" for a colour without a name.

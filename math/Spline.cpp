@@ -31,7 +31,16 @@ double S_CoxDeBoor(double t, int i, int k, const std::vector<double>& u) {
     // Bottom-up over the recursion's triangle: n[j] holds N(i + j, d). The
     // terms the recursion skips (exact zero numerator or knot span) are
     // skipped here too, so the values are those of the recursion.
-    std::vector<double> n(static_cast<std::size_t>(k) + 1);
+    // Ordinary degrees work on the stack; only absurd ones read from a file
+    // need the heap.
+    constexpr int kStackDegree = 15;
+    double small[kStackDegree + 1];
+    std::vector<double> large;
+    double* n = small;
+    if (k > kStackDegree) {
+        large.resize(static_cast<std::size_t>(k) + 1);
+        n = large.data();
+    }
     for (int j = 0; j <= k; ++j) n[j] = (u[i + j] <= t && t <= u[i + j + 1]) ? 1.0 : 0.0;
     for (int d = 1; d <= k; ++d) {
         for (int j = 0; j <= k - d; ++j) {
