@@ -139,13 +139,16 @@ void WeightedGlobalIDVector::RemovePositions(const std::vector<int>& positions) 
     Normalise();
 }
 
+// Both read and write only what exists: a list built from separate lists may
+// hold fewer weights than ids (a missing weight reads as the default one).
 WeightedGlobalIDVector::Entry WeightedGlobalIDVector::GetEntry(int index) const {
-    return {ids_[index], weights_[index]};
+    return {IsValidIndex(index, ids_.size()) ? ids_[index] : px::GlobalID(),
+            IsValidIndex(index, weights_.size()) ? weights_[index] : GetDefaultWeight()};
 }
 
 void WeightedGlobalIDVector::SetEntry(int index, const Entry& entry) {
-    ids_[index] = entry.first;
-    weights_[index] = entry.second;
+    if (IsValidIndex(index, ids_.size())) ids_[index] = entry.first;
+    if (IsValidIndex(index, weights_.size())) weights_[index] = entry.second;
 }
 
 std::vector<WeightedGlobalIDVector::Entry> WeightedGlobalIDVector::GetEntries() const {

@@ -75,7 +75,8 @@ public:
     // null entry is removed (also ones that were null before).
     void RemovePositions(const std::vector<int>& positions);
 
-    // index must be valid.
+    // Outside either list: the null id and the default weight; SetEntry
+    // writes only what exists.
     Entry GetEntry(int index) const;
     void SetEntry(int index, const Entry& entry);
     std::vector<Entry> GetEntries() const;

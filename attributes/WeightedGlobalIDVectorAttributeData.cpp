@@ -22,7 +22,18 @@ void AppendMatching(const std::vector<px::GlobalID>& ids, const px::GlobalID& id
     }
 }
 
+// The list with one weight per id. A list built from separate lists of
+// different lengths would otherwise keep references that removal refuses to
+// touch (it works only on lists of one length).
+WeightedGlobalIDVector Matched(WeightedGlobalIDVector value) {
+    if (value.MatchWeights()) value.Normalise();
+    return value;
+}
+
 }  // namespace
+
+WeightedGlobalIDVectorAttributeData::WeightedGlobalIDVectorAttributeData(const WeightedGlobalIDVector& value)
+    : SingleElementAttributeData<WeightedGlobalIDVector>(Matched(value)) {}
 
 WeightedGlobalIDVectorAttributeData::~WeightedGlobalIDVectorAttributeData() = default;
 
@@ -105,5 +116,5 @@ const WeightedGlobalIDVector& WeightedGlobalIDVectorAttributeData::GetWeightedGl
 }
 WeightedGlobalIDVector WeightedGlobalIDVectorAttributeData::GetWeightedGlobalIDVector() const { return value_; }
 void WeightedGlobalIDVectorAttributeData::SetWeightedGlobalIDVector(const WeightedGlobalIDVector& value) {
-    value_ = value;
+    value_ = Matched(value);
 }

@@ -13,8 +13,8 @@ extern template class SingleElementAttributeData<WeightedGlobalIDVector>;
 class WeightedGlobalIDVectorAttributeData : public SingleElementAttributeData<WeightedGlobalIDVector> {
 public:
     WeightedGlobalIDVectorAttributeData() = default;
-    explicit WeightedGlobalIDVectorAttributeData(const WeightedGlobalIDVector& value)
-        : SingleElementAttributeData<WeightedGlobalIDVector>(value) {}
+    // A stored list always has one weight per id (see SetWeightedGlobalIDVector).
+    explicit WeightedGlobalIDVectorAttributeData(const WeightedGlobalIDVector& value);
     ~WeightedGlobalIDVectorAttributeData() override;
 
     bool IsEmpty() const override;

@@ -285,6 +285,28 @@ TEST(WeightedGlobalIDVectorAttributeData, ListAndReferenceViews) {
     EXPECT_EQ(value.GetVectorDouble(), (Weights{100, 100}));
 }
 
+// A list built from lists of different lengths: entry access stays inside
+// the lists, and once held by a value every reference can be removed.
+TEST(WeightedGlobalIDVectorAttributeData, MismatchedListsStaySafeAndRemovable) {
+    W raw(W::WeightedChanceManual, Ids{kA, kB, kC}, Weights{1});
+    EXPECT_EQ(raw.GetEntry(2), (W::Entry{kC, 100.0}));
+    EXPECT_EQ(raw.GetEntry(7), (W::Entry{px::GlobalID(), 100.0}));
+    raw.SetEntry(2, {kD, 5});
+    EXPECT_EQ(raw.GetGlobalIDs(), (Ids{kA, kB, kD}));
+    EXPECT_EQ(raw.GetWeights().size(), 1u);
+
+    WeightedGlobalIDVectorAttributeData value(raw);
+    EXPECT_EQ(value.GetVectorDouble(), (Weights{1, 100, 100}));
+    value.RemoveObjectReference(kD, {2});
+    EXPECT_EQ(value.GetVectorGlobalID(), (Ids{kA, kB}));
+
+    WeightedGlobalIDVectorAttributeData set;
+    set.SetWeightedGlobalIDVector(W(W::WeightedChoiceAuto, Ids{kA, kB}, Weights{}));
+    EXPECT_EQ(set.GetVectorDouble(), (Weights{0.5, 0.5}));
+    set.RemoveObjectReferences({kA, kB}, {{0}, {1}});
+    EXPECT_TRUE(set.IsEmpty());
+}
+
 TEST(WeightedGlobalIDVectorAttributeData, CopyEqualityAndXml) {
     const WeightedGlobalIDVectorAttributeData value(W(W::WeightedChoiceManual, Ids{kA, kB}, Weights{0.2, 0.8}));
     const std::unique_ptr<AttributeData> clone = value.Clone();
