@@ -23,7 +23,8 @@ struct DataTypeRegistry {
     std::unordered_map<int, AttributeData::Factory> factories;
     int nextCode = AttributeDataEnums::DataTypeFirstRegistered;
     // Registration belongs to start-up, but a kind may register itself on
-    // first use; the lock keeps two such first uses apart.
+    // first use; the lock keeps two such first uses apart, and readers see
+    // this layer's kinds registered before they read (ReadyRegistry).
     std::mutex mutex;
 
     DataTypeRegistry() {
@@ -66,9 +67,17 @@ DataTypeRegistry& Registry() {
     return registry;
 }
 
+// The registry with this layer's own kinds in it. Readers go through this, so
+// the kinds that would otherwise register on first use are in before anyone
+// reads without the lock; layers above register theirs at start-up.
+const DataTypeRegistry& ReadyRegistry() {
+    RegisterAttributeDataTypes();
+    return Registry();
+}
+
 }  // namespace
 
-const EnumStringTable& AttributeData::S_GetDataTypeTable() { return Registry().table; }
+const EnumStringTable& AttributeData::S_GetDataTypeTable() { return ReadyRegistry().table; }
 
 int AttributeData::S_GetOrAddDataType(const std::string& key, Utf8View displayText) {
     DataTypeRegistry& registry = Registry();
@@ -88,7 +97,7 @@ int AttributeData::S_RegisterDataType(Factory factory, const std::string& key, U
 }
 
 const std::unordered_map<int, AttributeData::Factory>& AttributeData::S_GetDataFactories() {
-    return Registry().factories;
+    return ReadyRegistry().factories;
 }
 
 std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
@@ -114,9 +123,10 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     case DataTypeSetGlobalID: return std::make_unique<GlobalIDSetAttributeData>();
     default: break;
     }
-    // Every other code comes from the registry: the built-in kinds of the
-    // layers above (colour, time range, date) register theirs; 0, 8 and 9
-    // (the vector kinds) never have one.
+    // Every other code comes from the registry: the kinds registered at
+    // start-up. Colour, time-range and date values (7, 12, 13) have no kind
+    // yet and give none; 0, 8 and 9 never have one.
+    RegisterAttributeDataTypes();
     DataTypeRegistry& registry = Registry();
     Factory factory;
     {

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -142,6 +143,18 @@ TEST(AttributeDataTypes, CodesWithoutAKindCreateNothing) {
         SCOPED_TRACE(code);
         EXPECT_EQ(AttributeData::S_CreateData(code), nullptr);
     }
+}
+
+// Readers that come first, on several threads, find the layer's own kinds
+// already in the table (run under ThreadSanitizer too).
+TEST(AttributeDataTypes, FirstReadersOnSeveralThreadsSeeTheLayersKinds) {
+    std::vector<std::thread> threads;
+    std::vector<int> found(4, -1);
+    for (int i = 0; i < 4; ++i) {
+        threads.emplace_back([&found, i] { found[i] = AttributeData::S_GetDataTypeTable().GetValue("DataTypeTextDocument"); });
+    }
+    for (auto& t : threads) t.join();
+    for (const int code : found) EXPECT_EQ(code, TextDocumentAttributeData::S_GetDataType());
 }
 
 TEST(AttributeDataTypes, TextDocumentsRegisterAtStartUp) {
