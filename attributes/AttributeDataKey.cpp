@@ -2,21 +2,9 @@
 
 #include "attributes/AttributeData.h"
 #include "attributes/EmptyAttributeData.h"
+#include "core/StringUtils.h"
 
 #include <string_view>
-
-namespace {
-
-std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
-
-}  // namespace
 
 AttributeDataKey::AttributeDataKey(const AttributeData& value) : value_(value.Clone()) {}
 

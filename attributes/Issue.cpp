@@ -7,21 +7,13 @@
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "core/BaseObject.h"
+#include "core/StringUtils.h"
 #include "core/Translator.h"
 #include "core/Utf8String.h"
 
 #include <tuple>
 
 namespace {
-
-std::uint64_t Fnv1a64(std::string_view bytes) {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : bytes) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return hash;
-}
 
 const EmptyAttributeData& Empty() {
     static const EmptyAttributeData empty;

@@ -2,6 +2,7 @@
 
 #include "attributes/IssueSet.h"
 #include "core/Logger.h"
+#include "core/StringUtils.h"
 
 #include <mutex>
 
@@ -22,12 +23,7 @@ vq::Log::Level LevelOf(int category) {
 }  // namespace
 
 std::size_t IssueLog::TitleHash::operator()(std::string_view title) const noexcept {
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const char c : title) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ull;
-    }
-    return static_cast<std::size_t>(hash);
+    return static_cast<std::size_t>(Fnv1a64(title));
 }
 
 IssueLog::IssueLog() : mutex_(true) {}

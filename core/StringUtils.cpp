@@ -315,3 +315,12 @@ char GetListSeparator() { return ','; }
 char GetPathListSeparator() { return ';'; }
 
 std::int64_t GetCurrentThreadIdentifier() { return static_cast<std::int64_t>(syscall(SYS_gettid)); }
+
+std::uint64_t Fnv1a64(std::string_view bytes) noexcept {
+    std::uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}

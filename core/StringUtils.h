@@ -35,6 +35,9 @@ std::u16string Utf8ToUtf16(std::string_view text);
 // Raises std::range_error("bad conversion") unless text is valid UTF-8.
 void CheckUtf8(std::string_view text);
 
+// 64-bit FNV-1a of the bytes: the hash of names and texts in keyed tables.
+std::uint64_t Fnv1a64(std::string_view bytes) noexcept;
+
 // Trimming removes the space character only; tabs and line ends stay.
 std::string TrimSpacesOr(std::string_view text, std::string_view fallback);
 std::u8string TrimSpaces(std::string_view text, std::string_view fallback);
