@@ -3,16 +3,16 @@
 #include "attributes/AttributePairData.h"
 #include "attributes/EmptyAttributeData.h"
 #include "attributes/WeightedGlobalIDVector.h"
+#include "attributes/kinds/ColorFunction.h"
 #include "core/Logger.h"
 #include "core/Translator.h"
 #include "math/Color.h"
 #include "math/Date.h"
+#include "math/Distribution.h"
 #include "math/Quat.h"
 #include "math/TimeRange.h"
 #include "math/Vec2d.h"
 #include "math/Vec3d.h"
-
-#include <new>
 
 namespace {
 
@@ -22,16 +22,6 @@ template <class T>
 const T& DefaultOf() {
     static const T value{};
     return value;
-}
-
-// Null owning pointers of types this layer only declares: never destroyed
-// (destroying a null pointer does nothing), so the pointee type need not be
-// complete here.
-template <class T>
-const std::unique_ptr<T>& NullHandle() {
-    alignas(std::unique_ptr<T>) static unsigned char storage[sizeof(std::unique_ptr<T>)];
-    static const std::unique_ptr<T>* const handle = new (storage) std::unique_ptr<T>();
-    return *handle;
 }
 
 }  // namespace
@@ -105,11 +95,11 @@ const WeightedGlobalIDVector& AttributeData::GetWeightedGlobalIDVectorRef() cons
 WeightedGlobalIDVector AttributeData::GetWeightedGlobalIDVector() const { return WeightedGlobalIDVector(); }
 void AttributeData::SetWeightedGlobalIDVector(const WeightedGlobalIDVector&) {}
 
-const std::unique_ptr<Distribution>& AttributeData::GetDistribution() const { return NullHandle<Distribution>(); }
+const std::unique_ptr<Distribution>& AttributeData::GetDistribution() const { return DefaultOf<std::unique_ptr<Distribution>>(); }
 void AttributeData::SetDistribution(const std::shared_ptr<Distribution>&) {}
 void AttributeData::SetDistribution(const std::unique_ptr<Distribution>&) {}
 const std::unique_ptr<ColorFunction>& AttributeData::GetColorFunction() const {
-    return NullHandle<ColorFunction>();
+    return DefaultOf<std::unique_ptr<ColorFunction>>();
 }
 void AttributeData::SetColorFunction(const std::shared_ptr<ColorFunction>&) {}
 void AttributeData::SetColorFunction(const std::unique_ptr<ColorFunction>&) {}
