@@ -203,6 +203,8 @@ bool AttributeSet::ReadXml(const xml::Group* group, IssueSet& issues) {
     for (const int id : ids) {
         Attribute* attribute = GetAttribute(id);
         if (attribute == nullptr || attribute->HasFlag(Attribute::KeepsValueOnReset)) continue;
+        // A copy: a change handler may replace the default or remove the
+        // attribute while the write still reads the value it was given.
         const std::unique_ptr<AttributeData> defaultValue = attribute->GetDefaultData().Clone();
         attribute->SetData(*defaultValue);
     }

@@ -68,7 +68,8 @@ public:
     // {low, high} for legends: the first and last cutoff (contour) or stop
     // value (gradient). Mode 0 pads by 5 % of the span (of |low| when the
     // span is 0, else 1), mode 1 rounds outward past half a unit; any other
-    // mode or style gives {0, 0}.
+    // mode gives {0, 0}. A function without cutoffs or stops for its style
+    // starts from {0, 0} before the mode applies.
     std::pair<double, double> GetValueRange(int mode) const;
 
     // Same style, cutoffs within 1e-6, colours (also the infinite and no-data
