@@ -4,7 +4,6 @@
 #include "attributes/AttributePairData.h"
 #include "attributes/DistributionAttributeData.h"
 #include "attributes/EmptyAttributeData.h"
-#include "attributes/IssueText.h"
 #include "attributes/TextDocumentAttributeData.h"
 #include "attributes/WeightedGlobalIDVector.h"
 #include "attributes/kinds/ColorFunctionAttributeData.h"

@@ -2,7 +2,6 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/AttributeData.h"
-#include "attributes/IssueText.h"
 #include "core/StringUtils.h"
 #include "core/Translator.h"
 #include "core/Utf8String.h"

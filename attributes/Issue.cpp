@@ -2,7 +2,6 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/EmptyAttributeData.h"
-#include "attributes/IssueText.h"
 #include "attributes/ObjectContainer.h"
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/VectorAttributeData.h"

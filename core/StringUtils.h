@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,13 @@ template <> std::string ToString<std::wstring>(const std::wstring& value);
 std::u16string Utf8ToUtf16(std::string_view text);
 // Raises std::range_error("bad conversion") unless text is valid UTF-8.
 void CheckUtf8(std::string_view text);
+
+// Fills "%1" ... "%n" of a message with args[0] ... args[n-1] in one pass.
+// Unlike one FormatArg call per argument, an argument that itself holds "%2"
+// (an object named "Gate %2") is never filled again, and a translation that
+// leaves a placeholder out does not shift the others. A placeholder whose
+// number has no argument stays as written.
+std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string_view> args);
 
 // 64-bit FNV-1a of the bytes: the hash of names and texts in keyed tables.
 std::uint64_t Fnv1a64(std::string_view bytes) noexcept;

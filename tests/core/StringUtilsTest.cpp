@@ -208,3 +208,29 @@ TEST(LocaleId, CodeTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringUtils, FillPlaceholdersFillsEveryNumberInOnePass) {
+    struct Case { const char* text; std::vector<std::string_view> args; const char* filled; };
+    const Case cases[] = {
+        {"%1 property %2: %3", {"Gate %2", "Speed", "Invalid value"}, "Gate %2 property Speed: Invalid value"},
+        {"%2 before %1", {"a", "b"}, "b before a"},
+        {"%1%1", {"x"}, "xx"},
+        {"%10 and %1", {"one"}, "%10 and one"},
+        {"%3 missing", {"a"}, "%3 missing"},
+        {"100% and %", {"a"}, "100% and %"},
+        {"%0", {"a"}, "%0"},
+    };
+    for (const auto& c : cases) {
+        std::string filled;
+        switch (c.args.size()) {
+        case 1: filled = FillPlaceholders(c.text, {c.args[0]}); break;
+        case 2: filled = FillPlaceholders(c.text, {c.args[0], c.args[1]}); break;
+        default: filled = FillPlaceholders(c.text, {c.args[0], c.args[1], c.args[2]}); break;
+        }
+        EXPECT_EQ(filled, c.filled) << c.text;
+    }
+}
+
+}  // namespace
