@@ -11,6 +11,11 @@ if(PX_SANITIZE)
   set(PX_SAN_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
 elseif(PX_TSAN)
   set(PX_SAN_FLAGS -fsanitize=thread -fno-omit-frame-pointer)
+elseif(PX_FUZZ)
+  # Coverage for libFuzzer in every library; the fuzz programs add the
+  # fuzzer's own main when they link.
+  set(PX_SAN_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+      -fno-sanitize-recover=undefined)
 endif()
 
 # Common settings shared by every target of the project.
@@ -69,4 +74,43 @@ function(px_add_layer_test name)
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 120
     PROPERTIES TIMEOUT 300)
+endfunction()
+
+# px_add_cluster(<folders...> DEPENDS libs...)
+# The project-and-simulation folders call each other both ways, so their
+# sources form one static library, px_cluster. Each folder keeps its own
+# px_<folder> name (an interface target on the cluster) and its own test
+# executable. A folder may hold a cluster.cmake with per-file options or extra
+# dependencies of its own; it is included with px_cluster already defined.
+function(px_add_cluster)
+  cmake_parse_arguments(ARG "" "" "FOLDERS;DEPENDS" ${ARGN})
+  set(srcs "")
+  set(hdrs "")
+  foreach(folder ${ARG_FOLDERS})
+    file(GLOB_RECURSE fsrcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)
+    file(GLOB_RECURSE fhdrs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.h)
+    list(APPEND srcs ${fsrcs})
+    list(APPEND hdrs ${fhdrs})
+  endforeach()
+  if(NOT srcs)
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/px_cluster_empty.cpp)
+    file(WRITE ${stub} "")
+    set(srcs ${stub})
+  endif()
+  add_library(px_cluster STATIC ${srcs} ${hdrs})
+  target_link_libraries(px_cluster PUBLIC px_options ${ARG_DEPENDS})
+  foreach(folder ${ARG_FOLDERS})
+    add_library(px_${folder} INTERFACE)
+    target_link_libraries(px_${folder} INTERFACE px_cluster)
+    if(EXISTS ${PROJECT_SOURCE_DIR}/${folder}/cluster.cmake)
+      include(${PROJECT_SOURCE_DIR}/${folder}/cluster.cmake)
+    endif()
+  endforeach()
+  if(PX_BUILD_TESTS)
+    foreach(folder ${ARG_FOLDERS})
+      if(EXISTS ${PROJECT_SOURCE_DIR}/tests/${folder}/CMakeLists.txt)
+        add_subdirectory(${PROJECT_SOURCE_DIR}/tests/${folder} ${PROJECT_BINARY_DIR}/tests/${folder})
+      endif()
+    endforeach()
+  endif()
 endfunction()
