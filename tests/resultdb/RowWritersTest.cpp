@@ -181,6 +181,11 @@ TEST_F(ResultFileTest, RowsBindTheirValuesAsTheTablesStoreThem) {
          "SELECT FrameSizeInBytes, typeof(FrameBlob) FROM Frames WHERE FrameNumber = 13", {"108", "blob"}},
         {[] { return std::make_unique<ElevatorFrameDataRevision>(ElevatorsOf(7, {1, 2, 3})); },
          "SELECT length(ElevatorFrameBlob) FROM ElevatorFrames WHERE FrameNumber = 7", {"27"}},
+        // Frame numbers reach SQL through a checked truncation.
+        {[] { return std::make_unique<FrameDataRevision>(FrameOf(std::nan(""), {})); },
+         "SELECT FrameNumber FROM Frames WHERE FrameNumber < 0", {"-1"}},
+        {[] { return std::make_unique<ElevatorFrameDataRevision>(ElevatorsOf(1e300, {2})); },
+         "SELECT FrameNumber FROM ElevatorFrames WHERE FrameNumber > 1000", {"9223372036854775807"}},
         {[] { return std::make_unique<ElevatorFrameDataRevision>(ElevatorsOf(8, {})); },
          "SELECT typeof(ElevatorFrameBlob) FROM ElevatorFrames WHERE FrameNumber = 8", {"null"}},
     };
