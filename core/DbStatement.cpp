@@ -195,6 +195,13 @@ void Statement::BindTextAsBlob(const std::string& name, const std::string& text)
     }
 }
 
+void Statement::BindNull(const std::string& name) {
+    std::shared_ptr<sqlite3_stmt> prepared;
+    const int index = BindTarget(name, prepared);
+    if (index <= 0) return;
+    sqlite3_bind_null(prepared.get(), index);
+}
+
 void Statement::ClearBindings() {
     if (!HeldByCaller()) return;
     if (auto prepared = ObtainPrepared()) sqlite3_clear_bindings(prepared.get());

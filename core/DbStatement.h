@@ -60,6 +60,8 @@ public:
     void BindBlob(const std::string& name, const void* data, int size, bool copy);
     // The text's bytes as a BLOB, copied.
     void BindTextAsBlob(const std::string& name, const std::string& text);
+    // SQL NULL (the BLOB binds store an empty BLOB for no bytes, never NULL).
+    void BindNull(const std::string& name);
     void ClearBindings();
 
     // Column values of the current row; -1, -1.0, empty when unavailable.

@@ -6,7 +6,8 @@
 
 // Packs a dotted version text "a.b.c.d" (optionally in brackets) into
 // a<<24 | b<<16 | c<<8 | d. Each part is read from its leading decimal digits
-// (0 when it has none or does not fit 32 bits) and cut to its low byte;
+// (0 when it has none, a sign counting as none, or does not fit
+// unsigned 32 bits) and cut to its low byte;
 // missing parts are 0, parts after the fourth are ignored. Never fails.
 std::uint32_t ParseVersion(std::string_view text);
 

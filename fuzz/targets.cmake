@@ -2,3 +2,8 @@
 
 # core
 px_add_fuzz_target(xml_document DEPENDS px_core)
+
+# resultdb
+px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_frames DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_frame_blobs DEPENDS px_resultdb)

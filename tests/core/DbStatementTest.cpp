@@ -164,6 +164,24 @@ TEST_F(DbStatement, BlobBindsStoreBytes) {
     EXPECT_TRUE(select->End());
 }
 
+TEST_F(DbStatement, BindNullReplacesAnEarlierBindingAndNeedsTheBracket) {
+    auto insert = connection_->Prepare("INSERT INTO Frames (FrameNumber, Name, Data) VALUES (:F, :N, :D)");
+    ASSERT_NE(insert, nullptr);
+    const Bytes bytes{1, 2};
+    insert->BindNull(":D");  // not begun: ignored
+    ASSERT_TRUE(insert->Begin());
+    insert->BindInt64(":F", 200);
+    insert->BindText(":N", "named");
+    insert->BindBlob(":D", bytes);
+    insert->BindNull(":N");
+    insert->BindNull(":D");
+    insert->BindNull(":Missing");
+    EXPECT_TRUE(insert->Execute());
+    EXPECT_TRUE(insert->End());
+
+    EXPECT_EQ(Count("FrameNumber = 200 AND Name IS NULL AND Data IS NULL"), 1);
+}
+
 TEST_F(DbStatement, FailedExecuteStillReleasesTheStatement) {
     auto insert = connection_->Prepare("INSERT INTO Frames (FrameNumber) VALUES (:F)");
     ASSERT_NE(insert, nullptr);

@@ -24,6 +24,11 @@ TEST(Version, ParsePacksFirstFourParts) {
         {"9..1", 0x09000100},
         {"4294967296.1", 0x00010000},  // beyond 32 bits reads as 0
         {"12abc.3", 0x0C030000},
+        // Parts are unsigned: a sign is no digit, and all 32 bits are read.
+        {"-1.2", 0x00020000},
+        {"+1.2", 0x00020000},
+        {"4294967295.2147483648", 0xFF000000},
+        {" 9 . 1 ", 0x09010000},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseVersion(c.text), c.packed) << '"' << c.text << '"';
