@@ -27,7 +27,7 @@ std::string NodeValue(const tinyxml2::XMLNode* node) {
 }
 
 template <class T>
-std::string StreamNumber(const T& value, int precision) {
+std::string StreamNumber(const T& value, int precision, ZeroSign zeroSign = ZeroSign::Drop) {
     std::ostringstream out;
     out.imbue(std::locale::classic());
     if (precision > 0) {
@@ -37,22 +37,28 @@ std::string StreamNumber(const T& value, int precision) {
     out << value;
     if (out.fail()) return {};
     std::string text = out.str();
-    // Negative zero ("-0.000000") is written without its sign.
-    if (text.size() > 1 && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos) {
+    // Negative zero ("-0.000000") is written without its sign unless asked.
+    if (zeroSign == ZeroSign::Drop && text.size() > 1 && text.front() == '-' &&
+        text.find_first_not_of("0.", 1) == std::string::npos) {
         text.erase(0, 1);
     }
     return text;
 }
 
-template <class T>
-std::string ListText(const std::vector<T>& values, char separator, int precision) {
+template <class T, class Format>
+std::string ListText(const std::vector<T>& values, char separator, Format&& format) {
     std::string out = "[";
     for (std::size_t i = 0; i < values.size(); ++i) {
         if (i > 0) out += separator;
-        out += ToString(values[i], precision);
+        out += format(values[i]);
     }
     out += ']';
     return out;
+}
+
+template <class T>
+std::string ListText(const std::vector<T>& values, char separator, int precision) {
+    return ListText(values, separator, [precision](const T& value) { return ToString(value, precision); });
 }
 
 bool IsElementNode(const Node& node) { return node.AsElement() != nullptr; }
@@ -82,8 +88,9 @@ std::string ToString(const px::GlobalID& value, int) { return value.ToString(); 
 std::string ToString(const std::vector<int>& values, char separator, int precision) {
     return ListText(values, separator, precision);
 }
-std::string ToString(const std::vector<double>& values, char separator, int precision) {
-    return ListText(values, separator, precision);
+std::string ToString(const std::vector<double>& values, char separator, int precision, ZeroSign zeroSign) {
+    return ListText(values, separator,
+                    [precision, zeroSign](double value) { return StreamNumber(value, precision, zeroSign); });
 }
 std::string ToString(const std::vector<std::string>& values, char separator, int precision) {
     return ListText(values, separator, precision);

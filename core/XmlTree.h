@@ -37,10 +37,14 @@ enum ValueType : int {
     TextType = 3,  // texts, lists of texts, GlobalIDs, dates, type keys
 };
 
+// Whether a number list keeps the sign of a negative zero ("-0.000000").
+enum class ZeroSign { Drop, Keep };
+
 // Value texts. Numbers are fixed-point with `precision` digits after the
 // point (precision above 0) in the classic locale, and a negative zero loses
-// its sign; booleans are "1" and "0"; lists are "[a,b]" with the given
-// separator, texts inside them neither quoted nor escaped.
+// its sign (lists of doubles keep it with ZeroSign::Keep); booleans are "1"
+// and "0"; lists are "[a,b]" with the given separator, texts inside them
+// neither quoted nor escaped.
 std::string ToString(bool value, int precision);
 std::string ToString(int value, int precision);
 std::string ToString(double value, int precision);
@@ -48,7 +52,8 @@ std::string ToString(const std::string& value, int precision);
 std::string ToString(const char* value, int precision);
 std::string ToString(const px::GlobalID& value, int precision);
 std::string ToString(const std::vector<int>& values, char separator, int precision);
-std::string ToString(const std::vector<double>& values, char separator, int precision);
+std::string ToString(const std::vector<double>& values, char separator, int precision,
+                     ZeroSign zeroSign = ZeroSign::Drop);
 std::string ToString(const std::vector<std::string>& values, char separator, int precision);
 std::string ToString(const std::vector<px::GlobalID>& values, char separator, int precision);
 

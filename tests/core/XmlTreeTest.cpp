@@ -62,6 +62,12 @@ TEST(XmlTree, ValueTexts) {
     EXPECT_EQ(xml::ToString(false, 6), "0");
     EXPECT_EQ(xml::ToString(std::vector<double>{1, 2}, ',', 6), "[1.000000,2.000000]");
     EXPECT_EQ(xml::ToString(std::vector<double>{}, ',', 6), "[]");
+    // Lists drop a negative zero's sign unless asked to keep it; other items are the same either way.
+    EXPECT_EQ(xml::ToString(std::vector<double>{-0.0, 1}, ',', 6), "[0.000000,1.000000]");
+    EXPECT_EQ(xml::ToString(std::vector<double>{-0.0, 1}, ',', 6, xml::ZeroSign::Keep), "[-0.000000,1.000000]");
+    EXPECT_EQ(xml::ToString(std::vector<double>{-0.0000001, -0.5}, ';', 6, xml::ZeroSign::Keep),
+              "[-0.000000;-0.500000]");
+    EXPECT_EQ(xml::ToString(std::vector<double>{}, ',', 6, xml::ZeroSign::Keep), "[]");
     EXPECT_EQ(xml::ToString(std::vector<int>{1, -2}, ',', 6), "[1,-2]");
     EXPECT_EQ(xml::ToString(std::vector<std::string>{"a", "b c", "d,e"}, ',', 6), "[a,b c,d,e]");
     // Texts are not numbers: a text that looks like a negative zero keeps its sign.
