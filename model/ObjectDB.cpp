@@ -330,6 +330,8 @@ void ObjectDB::DeleteLeftovers() {
 
 bool ObjectDB::RenameObject(SimObject* object, const std::string& name) {
     if (object == nullptr || name.empty() || names_.count(name) != 0) return false;
+    // Only an indexed object: an entry for another would name it.
+    if (GetObject(object->GetID()) != object) return false;
     // Only the entry that names this object goes: another object may hold
     // the same name in the index (a kind that keeps no unique names).
     const auto current = names_.find(object->GetName());
@@ -341,6 +343,7 @@ bool ObjectDB::RenameObject(SimObject* object, const std::string& name) {
 
 bool ObjectDB::ChangeGlobalID(SimObject* object, const px::GlobalID& id) {
     if (object == nullptr || !id.IsValid() || globalIds_.count(id) != 0) return false;
+    if (GetObject(object->GetID()) != object) return false;
     const auto current = globalIds_.find(object->GetGlobalID());
     if (current != globalIds_.end() && current->second == object->GetID()) globalIds_.erase(current);
     globalIds_.emplace(id, object->GetID());

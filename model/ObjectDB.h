@@ -114,7 +114,8 @@ public:
     void Clear();
 
     // --- identity changes of registered objects (their own setters call
-    // these); false when refused
+    // these); false when refused, and for an object the id index does not
+    // hold
 
     // Refuses the empty name and every name in the index, the object's own.
     bool RenameObject(SimObject* object, const std::string& name);
