@@ -2,3 +2,6 @@
 
 # core
 px_add_fuzz_target(xml_document DEPENDS px_core)
+
+# model
+px_add_fuzz_target(model_object_xml DEPENDS px_model)
