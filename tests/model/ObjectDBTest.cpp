@@ -140,12 +140,13 @@ TEST(ObjectDB, ATakenIdIsWarnedAndTheObjectStillBelongsToTheStore) {
     TestObject* first = AddTo(*store, MakeObject("First", kProfile, 0, 4));
     LogCapture log;
     MsgRecorder recorder(*store);
-    TestObject* clash = AddTo(*store, MakeObject("Clash", kProfile, 0, 4));
-    EXPECT_EQ(log.Text(),
-              "[WARNING] Internal DB: Attempt to add new Profile using existing ID: new=(Clash,4), existing=(First,4).\n");
-    EXPECT_EQ(recorder.lines, std::vector<std::string>{"add Clash"});
+    // A name holding a placeholder is not filled again.
+    TestObject* clash = AddTo(*store, MakeObject("Clash %4", kProfile, 0, 4));
+    EXPECT_EQ(log.Text(), "[WARNING] Internal DB: Attempt to add new Profile using existing ID: new=(Clash %4,4), "
+                          "existing=(First,4).\n");
+    EXPECT_EQ(recorder.lines, std::vector<std::string>{"add Clash %4"});
     EXPECT_EQ(store->GetObject(4), first);
-    EXPECT_EQ(store->GetObject(std::string("Clash")), nullptr);
+    EXPECT_EQ(store->GetObject(std::string("Clash %4")), nullptr);
     EXPECT_TRUE(store->Holds(clash));
 
     // Removing it leaves the first one indexed.
