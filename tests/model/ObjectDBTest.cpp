@@ -186,6 +186,9 @@ TEST(ObjectDB, RenamesAndGlobalIDChangesGoThroughTheIndex) {
     TestObject* agent = AddTo(*store, MakeObject("Other", kAgent));
     EXPECT_TRUE(agent->SetObjectName("Walker"));
     EXPECT_EQ(store->GetObject(std::string("Other")), other);
+    // Its indexed name goes with it, so the name is free again.
+    store->RemoveObject(agent);
+    EXPECT_FALSE(store->IsNameUsed("Walker"));
 }
 
 TEST(ObjectDB, RemovalStripsUsersThenAnnounces) {
