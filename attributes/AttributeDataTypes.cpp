@@ -10,6 +10,7 @@
 #include "attributes/TextDocumentAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "attributes/WeightedGlobalIDVectorAttributeData.h"
+#include "attributes/kinds/ColorAttributeData.h"
 #include "attributes/kinds/ColorFunctionAttributeData.h"
 #include "attributes/kinds/PairAttributeData.h"
 #include "core/EnumStringTable.h"
@@ -108,6 +109,7 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     case DataTypeString: return std::make_unique<StringAttributeData>();
     case DataTypeEnum: return std::make_unique<GenericEnumAttributeData>();
     case DataTypeGlobalID: return std::make_unique<GlobalIDAttributeData>();
+    case DataTypeColor: return std::make_unique<ColorAttributeData>();
     case DataTypeQuat: return std::make_unique<QuatAttributeData>();
     case DataTypeBuffer: return std::make_unique<BufferAttributeData>();
     case DataTypeDistribution: return std::make_unique<DistributionAttributeData>();
@@ -124,8 +126,8 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     default: break;
     }
     // Every other code comes from the registry: the kinds registered at
-    // start-up. Colour, time-range and date values (7, 12, 13) have no kind
-    // yet and give none; 0, 8 and 9 never have one.
+    // start-up. Time-range and date values (12, 13) have no kind yet and give
+    // none; 0, 8 and 9 never have one.
     RegisterAttributeDataTypes();
     DataTypeRegistry& registry = Registry();
     Factory factory;

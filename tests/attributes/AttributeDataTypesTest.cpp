@@ -137,9 +137,9 @@ TEST(AttributeDataTypes, CreatesEveryBuiltInKindOfThisLayer) {
 }
 
 TEST(AttributeDataTypes, CodesWithoutAKindCreateNothing) {
-    // 0, 8 and 9 are never registered; the others belong to kinds of later
-    // layers, which register a factory for them.
-    for (const int code : {0, 7, 8, 9, 12, 13, -1, 100000}) {
+    // 0, 8 and 9 are never registered; 12 and 13 belong to kinds not built
+    // yet. The colour kind (7) is made like the other built-in kinds.
+    for (const int code : {0, 8, 9, 12, 13, -1, 100000}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(AttributeData::S_CreateData(code), nullptr);
     }

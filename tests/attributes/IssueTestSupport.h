@@ -31,6 +31,18 @@ private:
 class FakeContainer : public ObjectContainer {
 public:
     void Add(FakeObject& object) { objects_[object.GetGlobalID()] = &object; }
+    BaseObject* GetObject(int id) override {
+        for (const auto& [key, object] : objects_) {
+            if (object->GetID() == id) return object;
+        }
+        return nullptr;
+    }
+    BaseObject* GetObject(const std::string& name) override {
+        for (const auto& [key, object] : objects_) {
+            if (object->GetName() == name) return object;
+        }
+        return nullptr;
+    }
     BaseObject* GetObject(const px::GlobalID& id) override {
         const auto found = objects_.find(id);
         return found != objects_.end() ? found->second : nullptr;

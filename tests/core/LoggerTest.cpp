@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <thread>
 #include <vector>
 
@@ -236,6 +238,33 @@ TEST(Logger, ConcurrentLinesAllArrive) {
     }
     const std::string text = pxtest::ReadFile(path);
     EXPECT_EQ(kThreads * kLines, std::count(text.begin(), text.end(), '\n'));
+}
+
+TEST(Logger, FileSinkReplacesAnExistingFileAndKeepsAFailedStream) {
+    pxtest::TempFolder folder;
+    const auto path = folder.Path() / "old.log";
+    {
+        std::ofstream old(path);
+        old << "old contents that are longer than the new line\n";
+    }
+    {
+        ThreadedLogger log;
+        ASSERT_EQ(2, log.AddFileStream(path.string(), Log::INFO, false));
+        log << Log::INFO << "new" << std::endl;
+    }
+    EXPECT_EQ("[INFO] new\n", pxtest::ReadFile(path));
+
+    // A failed opening leaves the stream object in place, not open.
+    Log::FileStream sink(Log::INFO);
+    EXPECT_FALSE(sink.Open((folder.Path() / "missing" / "x.log").string()));
+    EXPECT_FALSE(sink.IsGood());
+    EXPECT_NE(sink.GetStream(), nullptr);
+    EXPECT_TRUE(sink.Open(path.string()));
+    EXPECT_TRUE(sink.IsGood());
+    sink.Close();
+    EXPECT_FALSE(sink.IsGood());
+    EXPECT_EQ(sink.GetStream(), nullptr);
+    EXPECT_THROW(sink.Open("bad\xff.log"), std::range_error);
 }
 
 }  // namespace

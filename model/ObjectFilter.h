@@ -1,0 +1,167 @@
+#pragma once
+
+#include "model/SimObject.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+// Predicates over project objects: which objects an attribute may reference,
+// a group may hold or an operation takes part in. Each kind is a class with a
+// static S_IncludeObject holding its whole test; the templates compose those
+// tests at compile time, so a composed filter is one flat test. Filters are
+// held as std::shared_ptr<ObjectFilter>; the stateless ones are shared.
+// Every template and leaf test fails a null object; only IsAlwaysTrue and an
+// IsAllOf over an empty list pass it.
+
+class ObjectFilter {
+public:
+    virtual ~ObjectFilter();
+    // The base passes every object that is given.
+    virtual bool Includes(const SimObject* object) const;
+    // The member suffix: the translated source text with a "." in front (an
+    // empty text stays empty; one that begins with "." is kept as it is).
+    virtual std::string GetDisplayText() const;
+    // Untranslated suffix text and its context; empty in the base.
+    virtual const std::string& GetDisplayTextSource() const;
+    virtual const std::string& GetDisplayContext() const;
+};
+
+// Makes a policy class (one with a static S_IncludeObject) a filter.
+template <class Policy>
+class ObjectFilterPolicy : public ObjectFilter {
+public:
+    bool Includes(const SimObject* object) const override { return Policy::S_IncludeObject(object); }
+};
+
+template <int N>
+struct IsObjectOfType : ObjectFilterPolicy<IsObjectOfType<N>> {
+    static bool S_IncludeObject(const SimObject* object) {
+        return object != nullptr && SimObject::CallGetObjectType(object) == N;
+    }
+};
+
+template <int N, int M>
+struct IsObjectOfTypeAndSubtype : ObjectFilterPolicy<IsObjectOfTypeAndSubtype<N, M>> {
+    static bool S_IncludeObject(const SimObject* object) {
+        return object != nullptr && SimObject::CallGetObjectType(object) == N &&
+               SimObject::CallGetObjectSubType(object) == M;
+    }
+};
+
+template <class F>
+struct IsValidAndNot : ObjectFilterPolicy<IsValidAndNot<F>> {
+    static bool S_IncludeObject(const SimObject* object) { return object != nullptr && !F::S_IncludeObject(object); }
+};
+
+template <class A, class B>
+struct IsBoth : ObjectFilterPolicy<IsBoth<A, B>> {
+    static bool S_IncludeObject(const SimObject* object) {
+        return A::S_IncludeObject(object) && B::S_IncludeObject(object);
+    }
+};
+
+template <class A, class B>
+struct IsEither : ObjectFilterPolicy<IsEither<A, B>> {
+    static bool S_IncludeObject(const SimObject* object) {
+        return A::S_IncludeObject(object) || B::S_IncludeObject(object);
+    }
+};
+
+template <class A, class B, class C>
+struct IsAllOf3 : ObjectFilterPolicy<IsAllOf3<A, B, C>> {
+    static bool S_IncludeObject(const SimObject* object) {
+        return A::S_IncludeObject(object) && B::S_IncludeObject(object) && C::S_IncludeObject(object);
+    }
+};
+
+template <class A, class B, class C, class D>
+struct IsAllOf4 : ObjectFilterPolicy<IsAllOf4<A, B, C, D>> {
+    static bool S_IncludeObject(const SimObject* object) {
+        return A::S_IncludeObject(object) && B::S_IncludeObject(object) && C::S_IncludeObject(object) &&
+               D::S_IncludeObject(object);
+    }
+};
+
+template <class A, class B, class C>
+struct IsAnyOf3 : ObjectFilterPolicy<IsAnyOf3<A, B, C>> {
+    static bool S_IncludeObject(const SimObject* object) {
+        return A::S_IncludeObject(object) || B::S_IncludeObject(object) || C::S_IncludeObject(object);
+    }
+};
+
+// The object's Enabled value; an object without it counts as enabled.
+struct IsObjectEnabled : ObjectFilterPolicy<IsObjectEnabled> {
+    static bool S_IncludeObject(const SimObject* object) { return object != nullptr && object->IsEnabled(); }
+};
+
+// F with a member suffix of its own (context "ctxCollectionMemberSuffix"
+// unless another is given).
+template <class F>
+class ObjectFilterWithDisplayText : public F {
+public:
+    explicit ObjectFilterWithDisplayText(std::string text, std::string context = "ctxCollectionMemberSuffix")
+        : text_(std::move(text)), context_(std::move(context)) {}
+    const std::string& GetDisplayTextSource() const override { return text_; }
+    const std::string& GetDisplayContext() const override { return context_; }
+
+private:
+    std::string text_;
+    std::string context_;
+};
+
+// Every object, null included. One shared instance stands in wherever an
+// attribute gives no filter.
+class IsAlwaysTrue : public ObjectFilter {
+public:
+    static bool S_IncludeObject(const SimObject*) { return true; }
+    bool Includes(const SimObject* object) const override;
+    static const std::shared_ptr<ObjectFilter>& S_GetShared();
+};
+
+class IsAlwaysFalse : public ObjectFilter {
+public:
+    static bool S_IncludeObject(const SimObject*) { return false; }
+    bool Includes(const SimObject* object) const override;
+};
+
+// Filters chosen at run time. A null entry of the list passes everything,
+// as a missing filter does everywhere.
+class ObjectFilterList : public ObjectFilter {
+public:
+    using Filters = std::vector<std::shared_ptr<ObjectFilter>>;
+
+    ObjectFilterList() = default;
+    explicit ObjectFilterList(Filters filters) : filters_(std::move(filters)) {}
+    void AddFilter(std::shared_ptr<ObjectFilter> filter) { filters_.push_back(std::move(filter)); }
+    const Filters& GetFilters() const { return filters_; }
+
+protected:
+    static bool Passes(const std::shared_ptr<ObjectFilter>& filter, const SimObject* object) {
+        return !filter || filter->Includes(object);
+    }
+
+    Filters filters_;
+};
+
+// Every filter passes (an empty list passes everything, null included).
+class IsAllOf : public ObjectFilterList {
+public:
+    using ObjectFilterList::ObjectFilterList;
+    bool Includes(const SimObject* object) const override;
+};
+
+// At least one filter passes (an empty list passes nothing).
+class IsAnyOf : public ObjectFilterList {
+public:
+    using ObjectFilterList::ObjectFilterList;
+    bool Includes(const SimObject* object) const override;
+};
+
+// A given object that no filter passes.
+class IsValidAndNoneOf : public ObjectFilterList {
+public:
+    using ObjectFilterList::ObjectFilterList;
+    bool Includes(const SimObject* object) const override;
+};
