@@ -7,7 +7,9 @@ px_add_fuzz_target(xml_document DEPENDS px_core)
 px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
 px_add_fuzz_target(resultdb_frames DEPENDS px_resultdb)
 px_add_fuzz_target(resultdb_frame_blobs DEPENDS px_resultdb)
+
 # geometry
 px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
+
 # model
 px_add_fuzz_target(model_object_xml DEPENDS px_model)
