@@ -29,7 +29,7 @@ void Refine(CameraUpVectorMap& ups, const CameraEyeAndTargetFunction& eyeAndTarg
             const Vec3d& p0, const Vec3d& p1, const Vec3d& q0, const Vec3d& q1, int depth) {
     const double eyeMove = (p1 - p0).LengthSquared();
     const double targetMove = (q1 - q0).LengthSquared();
-    if (!std::isfinite(eyeMove) || !std::isfinite(targetMove)) return;
+    if (!std::isfinite(eyeMove) || !std::isfinite(targetMove) || !std::isfinite(t0) || !std::isfinite(t1)) return;
     if (eyeMove < kStopSquaredMove && targetMove < kStopSquaredMove) return;
     const Vec3d u0 = ups[t0];
     const Vec3d u1 = ups[t1];

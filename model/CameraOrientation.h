@@ -27,8 +27,8 @@ bool ComputeOrthogonalUp(const Vec3d& d, const Vec3d& r, Vec3d* out, double minS
 // Entries go in depth first: a midpoint before its halves, the first half
 // first. Missing ends read as zero and are entered so. Splitting also stops
 // after 40 halvings, where the parameters leave no room for a midpoint, and
-// at a position or target that is not finite, so a path that jumps cannot
-// recurse without end.
+// at a parameter, position or target that is not finite, so a path that
+// jumps cannot recurse without end.
 void RefineCameraUpVectors(CameraUpVectorMap& ups, const CameraEyeAndTargetFunction& eyeAndTarget, double t0,
                            double t1, const Vec3d& p0, const Vec3d& p1, const Vec3d& q0, const Vec3d& q1);
 

@@ -179,6 +179,7 @@ TEST(CameraOrientation, RefinementEndsOnPathsThatJump) {
     const std::size_t asked = broken.asked.size();
     const std::size_t entries = ups.size();
     RefineCameraUpVectors(ups, broken.Function(), 0, 1, {0, 0, 0}, {inf, 0, 0}, {0, 0, 1}, {1, 0, 1});
+    RefineCameraUpVectors(ups, broken.Function(), 0, nan, {0, 0, 0}, {1, 0, 0}, {0, 0, 1}, {1, 0, 1});
     EXPECT_EQ(broken.asked.size(), asked);
     EXPECT_EQ(ups.size(), entries);
 
