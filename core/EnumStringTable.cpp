@@ -43,6 +43,11 @@ void EnumStringTable::SetDefaultKey(Utf8View key) {
     }
 }
 
+void EnumStringTable::SetDefaultDisplayText(Utf8View displayText) {
+    defaultDisplayText_ = displayText.str();
+    defaultDisplayTextSet_ = true;
+}
+
 void EnumStringTable::SetContext(Utf8View context) { context_ = context.str(); }
 
 const std::string& EnumStringTable::GetKey(int value) const {

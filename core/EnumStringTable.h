@@ -31,6 +31,9 @@ public:
     // Sets the default key and takes over the value and display text of that
     // key unless they were set before.
     void SetDefaultKey(Utf8View key);
+    // Sets the default display text alone; a later SetDefaultValue or
+    // SetDefaultKey keeps it.
+    void SetDefaultDisplayText(Utf8View displayText);
     void SetContext(Utf8View context);
 
     // The key of value, else the default key.

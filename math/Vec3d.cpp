@@ -43,6 +43,12 @@ Vec3d Vec3d::S_Midpoint(const Vec3d& a, const Vec3d& b) {
     return {a.x + (b.x - a.x) * 0.5, a.y + (b.y - a.y) * 0.5, a.z + (b.z - a.z) * 0.5};
 }
 
+double Vec3d::S_GetSignedAngle(const Vec3d& a, const Vec3d& b) {
+    const Vec3d c = a.Cross(b);
+    const double angle = std::atan2(c.Length(), a.Dot(b));
+    return c.y < 0.0 ? -angle : angle;
+}
+
 float AngleBetweenFloat(const Vec3d& v, const Vec3d& w) {
     const float vx = static_cast<float>(v.x), vy = static_cast<float>(v.y), vz = static_cast<float>(v.z);
     const float wx = static_cast<float>(w.x), wy = static_cast<float>(w.y), wz = static_cast<float>(w.z);

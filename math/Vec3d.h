@@ -60,6 +60,9 @@ struct Vec3d {
     // Length, angle from +Z and angle about Z of (x, y, z).
     static void S_ToSpherical(double x, double y, double z, double& r, double& polar, double& azimuth);
     static Vec3d S_Midpoint(const Vec3d& a, const Vec3d& b);
+    // The angle from a to b, -pi to pi: atan2(|a x b|, a . b), negative when
+    // the Y component of a x b is; 0 for vectors of the same sense.
+    static double S_GetSignedAngle(const Vec3d& a, const Vec3d& b);
 };
 
 constexpr Vec3d operator*(double s, const Vec3d& v) { return v * s; }

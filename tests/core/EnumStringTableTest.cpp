@@ -134,6 +134,14 @@ TEST(EnumStringTable, DefaultsTakeOverOnlyWhatIsListedAndNotYetSet) {
              t.SetDefaultValue(2);
          },
          2, "RowZero", "Zero"},
+        {"display text alone",
+         [](EnumStringTable& t) { t.SetDefaultDisplayText(""); }, -1, "<unknown>", ""},
+        {"display text, then value",
+         [](EnumStringTable& t) {
+             t.SetDefaultDisplayText("Own");
+             t.SetDefaultValue(1);
+         },
+         1, "RowOne", "Own"},
     };
     for (const DefaultCase& c : cases) {
         EnumStringTable table = ThreeRows();

@@ -57,6 +57,25 @@ TEST(Vec3d, SphericalAnglesAndMidpoint) {
     EXPECT_TRUE(VecNear(Vec3d::S_Midpoint({1, 2, 3}, {3, -2, 4}), {2, 0, 3.5}));
 }
 
+TEST(Vec3d, SignedAngleTakesItsSignFromTheVerticalPartOfTheCross) {
+    constexpr double pi = std::numbers::pi;
+    const struct {
+        Vec3d a, b;
+        double angle;
+    } cases[] = {
+        {{1, 0, 0}, {0, 0, -1}, pi / 2},   // cross (0, 1, 0)
+        {{0, 0, -1}, {1, 0, 0}, -pi / 2},  // cross (0, -1, 0)
+        {{1, 0, 0}, {0, 1, 0}, pi / 2},    // cross along Z: Y is 0, no sign
+        {{0, 1, 0}, {1, 0, 0}, pi / 2},
+        {{2, 0, 0}, {5, 0, 0}, 0.0},
+        {{1, 0, 0}, {-3, 0, 0}, pi},
+        {{0, 0, 0}, {1, 0, 0}, 0.0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(Vec3d::S_GetSignedAngle(c.a, c.b), c.angle, kTol) << c.a.x << c.a.y << c.a.z;
+    }
+}
+
 TEST(BoundingSphere, ExpandToIncludeGrowsJustEnough) {
     BoundingSphereImpl<Vec3d> s;
     EXPECT_TRUE(s.IsEmpty());
