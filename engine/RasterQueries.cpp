@@ -72,12 +72,13 @@ bool ImageGridAccessImpl<K, T>::WalkToBoundary(const Vec2f& openCell, const Vec2
     Vec2f lastOpenCell = openCell;
     Vec2f firstClosedCell = closedCell;
     const Vec2f delta = closedCell - openCell;
-    const float length = delta.Length();
+    const float length = std::hypot(delta.x, delta.y);  // no overflow for far-off points
     if (length > 1.0f) {
         // Ends at the first sample off the open cells, at the latest where
-        // the line leaves the grid.
+        // the line leaves the grid, within width + height unit steps.
         const Vec2f step = delta / length;
-        for (std::int64_t s = 1; static_cast<double>(s) <= length; ++s) {
+        const double lastStep = std::min(static_cast<double>(length), GetWidth() + GetHeight() + 2.0);
+        for (std::int64_t s = 1; static_cast<double>(s) <= lastStep; ++s) {
             const Vec2f p = openCell + step * static_cast<float>(s);
             const T* cell = CellAt(p);
             if (cell == nullptr || !IsOpenRaw(*cell)) {
