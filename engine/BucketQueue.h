@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -21,15 +22,50 @@ public:
     // maximumStep + 1 empty buckets (at least one), current = startLevel.
     BucketQueue(std::int64_t startLevel, int maximumStep);
 
-    void Push(std::int64_t level, const Cell& cell);
+    void Push(std::int64_t level, const Cell& cell) {
+        const std::size_t count = buckets.size();
+        const std::uint64_t ahead = static_cast<std::uint64_t>(level) - static_cast<std::uint64_t>(current);
+        std::size_t index;
+        if (ahead < count) {
+            // The usual case, without a division.
+            index = currentBucket_ + static_cast<std::size_t>(ahead);
+            if (index >= count) index -= count;
+        } else {
+            index = BucketOf(level);
+        }
+        buckets[index].cells.push_back(cell);
+        ++pending;
+    }
+
     // Takes the next entry in level order; `current` is then its level.
     // False, and nothing changes, when no entry is pending.
-    bool Take(Cell& cell);
+    bool Take(Cell& cell) {
+        if (pending == 0) return false;
+        const std::size_t count = buckets.size();
+        while (buckets[currentBucket_].readIndex == buckets[currentBucket_].cells.size()) {
+            ++current;
+            if (++currentBucket_ == count) currentBucket_ = 0;
+        }
+        Bucket& bucket = buckets[currentBucket_];
+        cell = bucket.cells[bucket.readIndex++];
+        if (bucket.readIndex == bucket.cells.size()) {
+            bucket.cells.clear();  // keeps the storage for the next round
+            bucket.readIndex = 0;
+        }
+        --pending;
+        return true;
+    }
 
     std::int64_t current;
     std::vector<Bucket> buckets;
     std::uint64_t pending = 0;
 
 private:
+    // The bucket of a level; unsigned, so a level below 0 still names a
+    // bucket of the ring.
+    std::size_t BucketOf(std::int64_t level) const {
+        return static_cast<std::size_t>(static_cast<std::uint64_t>(level) % buckets.size());
+    }
+
     std::size_t currentBucket_;  // current mod the bucket count
 };

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <limits>
 
 namespace {
 
@@ -16,11 +18,12 @@ struct Offset {
     std::int32_t row;
 };
 
-// The direct neighbours, then the outer ring of the 5 x 5 neighbourhood
-// without its corners, each in the order the front visits them.
-constexpr Offset kNeighbours[8] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
-constexpr Offset kRing[12] = {{-2, -1}, {-2, 0}, {-2, 1}, {-1, -2}, {-1, 2}, {0, -2},
-                              {0, 2},   {1, -2}, {1, 2}, {2, -1},  {2, 0},  {2, 1}};
+// The eight direct neighbours, then the twelve cells of the outer ring of
+// the 5 x 5 neighbourhood without its corners, each in the order the front
+// visits them.
+constexpr Offset kStencil[20] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1},  {1, -1}, {1, 0},
+                                 {1, 1},   {-2, -1}, {-2, 0}, {-2, 1}, {-1, -2}, {-1, 2}, {0, -2},
+                                 {0, 2},   {1, -2},  {1, 2},  {2, -1}, {2, 0},   {2, 1}};
 
 // Largest step the 44-bucket queue can hold ahead of the level being drained.
 constexpr int kMaxStep = 43;
@@ -72,12 +75,9 @@ T ImageGridAccessImpl<K, T>::PropagateFromSeeds(const std::vector<Vec2f>& seeds,
             }
         }
     }
-    std::int64_t centreSteps[8 + 12];
-    for (int k = 0; k < 8; ++k) {
-        centreSteps[k] = StepBetween({0.5f, 0.5f}, {kNeighbours[k].column + 0.5f, kNeighbours[k].row + 0.5f});
-    }
-    for (int k = 0; k < 12; ++k) {
-        centreSteps[8 + k] = StepBetween({0.5f, 0.5f}, {kRing[k].column + 0.5f, kRing[k].row + 0.5f});
+    std::int64_t centreSteps[20];
+    for (int k = 0; k < 20; ++k) {
+        centreSteps[k] = StepBetween({0.5f, 0.5f}, {kStencil[k].column + 0.5f, kStencil[k].row + 0.5f});
     }
 
     for (const Vec2f& seed : seeds) {
@@ -87,6 +87,20 @@ T ImageGridAccessImpl<K, T>::PropagateFromSeeds(const std::vector<Vec2f>& seeds,
         const auto row = static_cast<std::int32_t>(index / w);
         if (generator) samples[index] = Vec2f(column + 0.5f, row + 0.5f);
         queue.Push(base, {column, row});
+    }
+
+    // The lowest level queued for each cell so far. An entry at that level
+    // or above would only be discarded when taken (a cell keeps the level of
+    // its first taking, and equal levels come out in push order), so it is
+    // not queued; its level still counts for the result, which is the level
+    // of the last entry taken.
+    constexpr std::uint32_t kNoneQueued = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> queuedLevel(count, kNoneQueued);
+    std::int64_t lastLevel = base;
+
+    std::ptrdiff_t offsets[20];
+    for (int k = 0; k < 20; ++k) {
+        offsets[k] = kStencil[k].column + static_cast<std::ptrdiff_t>(kStencil[k].row) * width;
     }
 
     if (base <= limit) {
@@ -99,35 +113,39 @@ T ImageGridAccessImpl<K, T>::PropagateFromSeeds(const std::vector<Vec2f>& seeds,
             cells[index] = static_cast<T>(level);
             visited[index] = 1;
 
-            // Pushes the neighbour at offset o when it is inside, not yet
-            // taken and unset; reports whether it is blocked.
-            auto consider = [&](const Offset& o, std::int64_t centreStep) {
-                const std::int64_t nc = static_cast<std::int64_t>(cell.column) + o.column;
-                const std::int64_t nr = static_cast<std::int64_t>(cell.row) + o.row;
-                if (nc < 0 || nr < 0 || nc >= width || nr >= height) return false;
-                const std::size_t n = static_cast<std::size_t>(nc) + static_cast<std::size_t>(nr) * w;
-                if (visited[n] != 0) return false;
-                const T raw = cells[n];
-                if (raw == blocked) return true;
-                if (raw == unset) {
-                    const std::int64_t step = generator ? StepBetween(samples[index], samples[n]) : centreStep;
-                    if (level + step <= limit) {
-                        queue.Push(level + step, {static_cast<std::int32_t>(nc), static_cast<std::int32_t>(nr)});
-                    }
-                }
-                return false;
-            };
-
+            // The direct neighbours first; a cell beside a blocked cell
+            // reaches only those, so the front never jumps a blocked line one
+            // cell thick. A stencil cell is queued when it is inside, not yet
+            // taken and unset.
+            const bool nearEdge =
+                cell.column < 2 || cell.row < 2 || cell.column + 2 >= width || cell.row + 2 >= height;
             bool nextToBlocked = false;
-            for (int k = 0; k < 8; ++k) {
-                if (consider(kNeighbours[k], centreSteps[k])) nextToBlocked = true;
-            }
-            // A cell beside a blocked cell reaches only its direct
-            // neighbours, so the front never jumps a blocked line one cell thick.
-            if (!nextToBlocked) {
-                for (int k = 0; k < 12; ++k) consider(kRing[k], centreSteps[8 + k]);
+            for (int k = 0; k < 20; ++k) {
+                if (k == 8 && nextToBlocked) break;
+                const Offset& o = kStencil[k];
+                if (nearEdge) {
+                    const std::int64_t nc = static_cast<std::int64_t>(cell.column) + o.column;
+                    const std::int64_t nr = static_cast<std::int64_t>(cell.row) + o.row;
+                    if (nc < 0 || nr < 0 || nc >= width || nr >= height) continue;
+                }
+                const std::size_t n = index + static_cast<std::size_t>(offsets[k]);
+                const T raw = cells[n];
+                // Any other raw leaves the cell alone, taken or not.
+                if (raw != blocked && raw != unset) continue;
+                if (visited[n] != 0) continue;
+                if (raw == blocked) {
+                    nextToBlocked = true;  // only read for the direct neighbours
+                    continue;
+                }
+                const std::int64_t next = level + (generator ? StepBetween(samples[index], samples[n]) : centreSteps[k]);
+                if (next > limit) continue;
+                lastLevel = std::max(lastLevel, next);
+                if (queuedLevel[n] != kNoneQueued && next >= queuedLevel[n]) continue;
+                queuedLevel[n] = static_cast<std::uint32_t>(next);
+                queue.Push(next, {cell.column + o.column, cell.row + o.row});
             }
         }
+        return static_cast<T>(std::max(queue.current, lastLevel));
     }
     return static_cast<T>(queue.current);
 }

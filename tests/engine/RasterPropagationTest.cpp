@@ -4,12 +4,19 @@
 #include "tests/math/ScriptedRandom.h"
 
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <map>
 #include <memory>
 
 namespace {
 
 using namespace enginetest;
+
+struct Offset8 {
+    int column;
+    int row;
+};
 
 TEST(BucketQueue, TakesLevelsInOrderAcrossTheRingAndPushOrderWithinALevel) {
     BucketQueue queue(40, 43);
@@ -169,6 +176,112 @@ TYPED_TEST(RasterPropagation, StepsStayInTheRingWhateverTheGenerator) {
         std::vector<double>{-40.0, 90.0, std::numeric_limits<double>::quiet_NaN(), 3.0}, true);
     raster.Propagate(0.0, 0.0, raster.GetMaxValue(), generator, true);
     for (const std::uint32_t raw : Raws(raster)) EXPECT_LE(raw, 43u * 8u);
+}
+
+// The propagation exactly as written out: every entry queued, levels in a
+// map, entries of one level in push order.
+struct Reference {
+    std::vector<std::uint32_t> cells;
+    std::int64_t result;
+};
+
+Reference ReferencePropagation(std::vector<std::uint32_t> cells, int width, int height, std::uint32_t blocked,
+                               std::uint32_t unset, std::uint32_t base, std::uint32_t limit,
+                               const std::vector<double>* draws) {
+    const Offset8 kNeighbours[8] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    const Offset8 kRing[12] = {{-2, -1}, {-2, 0}, {-2, 1}, {-1, -2}, {-1, 2}, {0, -2},
+                               {0, 2},   {1, -2}, {1, 2},  {2, -1},  {2, 0},  {2, 1}};
+    const auto at = [&](int c, int r) { return static_cast<std::size_t>(c + r * width); };
+    std::vector<Vec2f> samples(cells.size());
+    std::size_t next = 0;
+    for (int c = 0; c < width; ++c) {
+        for (int r = 0; r < height; ++r) {
+            if (draws != nullptr) {
+                const double u = (*draws)[next++];
+                const double v = (*draws)[next++];
+                samples[at(c, r)] = Vec2f(static_cast<float>(c + u), static_cast<float>(r + v));
+            } else {
+                samples[at(c, r)] = Vec2f(c + 0.5f, r + 0.5f);
+            }
+        }
+    }
+    std::map<std::int64_t, std::deque<std::pair<int, int>>> queue;
+    for (int c = 0; c < width; ++c) {
+        for (int r = 0; r < height; ++r) {
+            if (cells[at(c, r)] != blocked) continue;
+            samples[at(c, r)] = Vec2f(c + 0.5f, r + 0.5f);
+            queue[base].emplace_back(c, r);
+        }
+    }
+    auto step = [](const Vec2f& s, const Vec2f& p) {
+        const float dx = p.x - s.x;
+        const float dy = p.y - s.y;
+        const float scaled = std::sqrt(dx * dx + dy * dy) * 10.0f;
+        const auto st = static_cast<std::int64_t>(std::trunc(static_cast<double>(scaled) + 0.5));
+        return st < 1 ? std::int64_t{1} : st;
+    };
+    std::vector<bool> visited(cells.size(), false);
+    std::int64_t current = base;
+    while (base <= limit && !queue.empty()) {
+        auto first = queue.begin();
+        current = first->first;
+        const auto [c, r] = first->second.front();
+        first->second.pop_front();
+        if (first->second.empty()) queue.erase(first);
+        if (visited[at(c, r)]) continue;
+        cells[at(c, r)] = static_cast<std::uint32_t>(current);
+        visited[at(c, r)] = true;
+        bool nextToBlocked = false;
+        auto visit = [&](const Offset8& o, bool ring) {
+            const int nc = c + o.column;
+            const int nr = r + o.row;
+            if (nc < 0 || nr < 0 || nc >= width || nr >= height || visited[at(nc, nr)]) return;
+            if (cells[at(nc, nr)] == blocked && !ring) nextToBlocked = true;
+            if (cells[at(nc, nr)] != unset) return;
+            const std::int64_t level = current + step(samples[at(c, r)], samples[at(nc, nr)]);
+            if (level <= limit) queue[level].emplace_back(nc, nr);
+        };
+        for (const Offset8& o : kNeighbours) visit(o, false);
+        if (!nextToBlocked) {
+            for (const Offset8& o : kRing) visit(o, true);
+        }
+    }
+    return {cells, current};
+}
+
+TYPED_TEST(RasterPropagation, AgreesWithThePropagationAsWrittenOut) {
+    const std::uint32_t unset = this->kUnset;
+    const std::uint32_t blocked = this->kBlocked;
+    std::uint64_t state = 12345;
+    auto next = [&] {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return static_cast<double>(state >> 11) / 9007199254740992.0;
+    };
+    for (int trial = 0; trial < 12; ++trial) {
+        const int width = 20 + trial * 3;
+        const int height = 15 + trial * 2;
+        Raster<TypeParam> raster = MakeRaster<TypeParam>(width, height, unset);
+        for (int r = 0; r < height; ++r) {
+            for (int c = 0; c < width; ++c) {
+                const double roll = next();
+                if (roll < 0.08) SetRaw(raster, c, r, blocked);
+                if (roll > 0.97) SetRaw(raster, c, r, 77);  // a mark the front never enters
+            }
+        }
+        std::vector<double> draws;
+        const bool jitter = trial % 2 == 1;
+        if (jitter) {
+            for (int i = 0; i < 2 * width * height; ++i) draws.push_back(next());
+        }
+        const std::uint32_t limit = trial % 3 == 2 ? 90 : Width<TypeParam>::kMax;
+        const Reference expected = ReferencePropagation(Raws(raster), width, height, blocked, unset, 0, limit,
+                                                        jitter ? &draws : nullptr);
+        // Raws are row by row; the reference indexes the same way.
+        const double result = raster.Propagate(raster.GetBlockedValue(), 0.0, limit / 10.0,
+                                               jitter ? std::make_shared<ScriptedRandom>(draws) : nullptr, true);
+        EXPECT_EQ(Raws(raster), expected.cells) << trial;
+        EXPECT_DOUBLE_EQ(result, expected.result / 10.0) << trial;
+    }
 }
 
 // Seeds of a polyline show as the cells a propagation with limit = base
