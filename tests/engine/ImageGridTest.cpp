@@ -78,6 +78,7 @@ TYPED_TEST(RasterGrid, MarkersAndTheThreeArgumentFill) {
     EXPECT_EQ(raster.GetMaxValue(), Width<TypeParam>::kMax / 10.0);
     EXPECT_EQ(raster.GetBlockedValue(), Width<TypeParam>::kBlocked / 10.0);
     EXPECT_EQ(raster.GetUnsetValue(), Width<TypeParam>::kUnset / 10.0);
+    EXPECT_EQ(MakeRaster<TypeParam>(100, 50, 0).GetDataSize(), sizeof(TypeParam) == 2 ? 10000 : 20000);
     if constexpr (sizeof(TypeParam) == 2) {
         EXPECT_EQ(raster.GetMaxValue(), 6549.5);
         EXPECT_EQ(raster.GetBlockedValue(), 6550.5);

@@ -1,6 +1,7 @@
 #include "RasterTestSupport.h"
 
 #include <cmath>
+#include <thread>
 
 namespace {
 
@@ -307,6 +308,40 @@ TYPED_TEST(ObstacleRaster, WallNormalPointsUpTheSteepestRunAwayFromTheWall) {
     // A cell between two walls has no run away from the first.
     Block(raster, 0, 2, 8, 2);
     EXPECT_FALSE(raster.FindWallNormal(Vec2f(4.5f, 1.5f), Vec2f(4.5f, 0.5f), wall, direction));
+}
+
+TYPED_TEST(ObstacleRaster, ReadersShareOneRasterAcrossThreads) {
+    Raster<TypeParam> room = this->Room(40, 30);
+    Block(room, 10, 8, 14, 12);
+    Block(room, 25, 15, 25, 22);
+    // Everything an agent's per-frame pass reads, summed up as numbers.
+    auto read = [&room] {
+        std::vector<float> seen;
+        for (int r = 2; r < 28; r += 3) {
+            for (int c = 2; c < 38; c += 3) {
+                std::vector<RayHit> hits(8);
+                for (int k = 0; k < 8; ++k) {
+                    hits[static_cast<std::size_t>(k)].direction = Vec3f(std::cos(k * 0.785f), 0, std::sin(k * 0.785f));
+                }
+                room.RaycastAll(Centre(c, r), 12.0f, 1.0f, hits);
+                for (const RayHit& hit : hits) seen.push_back(hit.distance);
+                Vec3f steer;
+                seen.push_back(room.FindSteeringDirection(Centre(38, 28), Centre(c, r), steer) ? steer.x : 9.0f);
+                seen.push_back(static_cast<float>(room.GetValue(Centre(c, r))));
+            }
+        }
+        std::vector<CornerPoint> corners;
+        room.FindCorners(corners);
+        for (const CornerPoint& corner : corners) seen.push_back(static_cast<float>(corner.angle));
+        seen.push_back(static_cast<float>(room.GetBlockedOutline().rows[9].size()));
+        return seen;
+    };
+    const std::vector<float> expected = read();
+    std::vector<std::vector<float>> results(4);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < results.size(); ++i) threads.emplace_back([&, i] { results[i] = read(); });
+    for (std::thread& thread : threads) thread.join();
+    for (const std::vector<float>& result : results) EXPECT_EQ(result, expected);
 }
 
 }  // namespace
