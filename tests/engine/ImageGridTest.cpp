@@ -245,6 +245,41 @@ TYPED_TEST(RasterGrid, UnusableAllocationFailsAndLeavesTheRasterAsItWas) {
     }
 }
 
+TYPED_TEST(RasterGrid, ARasterWithoutCellsAnswersEveryOperation) {
+    Raster<TypeParam> raster;
+    const Vec3f p(1, 0, 1);
+    EXPECT_FALSE(raster.IsInside(p));
+    EXPECT_FALSE(raster.HasValue(p));
+    EXPECT_FALSE(raster.IsUnset(p));
+    EXPECT_EQ(raster.GetValue(p), raster.GetUnsetValue());
+    raster.SetValue(p, 1.0);
+    raster.DrawLine(p, Vec3f(5, 0, 5), 1.0);
+    raster.FillTriangle(p, Vec3f(5, 0, 1), Vec3f(1, 0, 5), 1.0);
+    raster.DrawBorder(1.0);
+    raster.Fill(1.0);
+    raster.ReplaceValues(0.0, 10.0, 2.0);
+    raster.ReplaceRange(0.0, 10.0, 2.0);
+    raster.ReplaceUnset(2.0);
+    EXPECT_EQ(raster.Propagate(0.0, 0.0, 10.0, nullptr, true), 0.0);
+    EXPECT_EQ(raster.PropagateFromPolyline({p, Vec3f(3, 0, 3)}, 0.0, 10.0, nullptr, true), 0.0);
+    float slope = 0.0f;
+    EXPECT_FALSE(raster.GetSlopeAlongRay(p, Vec3f(1, 0, 0), 5.0f, &slope));
+    Vec3f a;
+    Vec3f b;
+    EXPECT_FALSE(raster.FindOpenBoundary(p, Vec3f(5, 0, 5), &a, &b));
+    std::vector<CornerPoint> corners;
+    raster.FindCorners(corners);
+    EXPECT_TRUE(corners.empty());
+    EXPECT_TRUE(raster.GetBlockedOutline().rows.empty());
+    RayHit hit;
+    EXPECT_FALSE(raster.Raycast(p, 5.0f, 1.0f, hit));
+    std::vector<RayHit> hits(2);
+    EXPECT_FALSE(raster.RaycastAll(p, 5.0f, 1.0f, hits));
+    EXPECT_FALSE(raster.FindSteeringDirection(p, Vec3f(2, 0, 2), a));
+    EXPECT_EQ(raster.GetWidth(), 0);
+    EXPECT_EQ(raster.GetDataSize(), 0);
+}
+
 TYPED_TEST(RasterGrid, TemplateRayConversionsCarryRawsAndCellUnits) {
     Raster<TypeParam> raster = MakeRaster<TypeParam>(4, 4, 0, 0.5f);
     using Template = ImageGridAccessImpl<ObstacleImageGridAccess, TypeParam>;

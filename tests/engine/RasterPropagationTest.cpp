@@ -81,6 +81,16 @@ TYPED_TEST(RasterPropagation, LimitsAndEmptyRuns) {
         EXPECT_EQ(Raws(raster), expected);
     }
     {
+        SCOPED_TRACE("seeds outside the grid are skipped");
+        Raster<TypeParam> raster = MakeRaster<TypeParam>(4, 3, unset);
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        const TypeParam reached = raster.PropagateFromSeeds(
+            {Vec2f(-3.0f, 1.0f), Vec2f(4.0f, 0.0f), Vec2f(nan, 1.0f), Vec2f(1.0f, 1e30f), Vec2f(2.7f, 1.2f)}, 0, 0,
+            nullptr);
+        EXPECT_EQ(reached, 0u);
+        EXPECT_EQ(Picture(raster, 0), (std::vector<std::string>{"....", "..x.", "...."}));
+    }
+    {
         SCOPED_TRACE("limit 30: farther cells stay unset");
         Raster<TypeParam> raster = MakeRaster<TypeParam>(9, 1, unset);
         SetRaw(raster, 0, 0, 0);
