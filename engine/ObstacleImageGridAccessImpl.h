@@ -24,10 +24,11 @@ public:
     RayHit ToWorldRayHit(const GridRayHit<T>& hit) const override;
 
     // From an open cell towards a second cell off the open cells: the first
-    // wall sample on the way (wallPoint) and the direction, within 180
-    // degrees of pointing back from the wall, along which the values rise
-    // most steeply. False unless the first cell is open and the second is
-    // not, or when no run leads away from the wall.
+    // wall sample on the way (wallPoint) and a direction away from the wall:
+    // the one pointing straight back, turned in 15 degree steps either way
+    // while the values along it rise at least as steeply. False unless the
+    // first cell is open and the second is not, or when no run leads away
+    // from the wall.
     virtual bool FindWallNormal(const Vec2f& openCell, const Vec2f& wallCell, Vec2f& wallPoint,
                                 Vec2f& direction) const;
     // A unit direction along the walls next to the position cell that leads
