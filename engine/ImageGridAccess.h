@@ -1,0 +1,174 @@
+#pragma once
+
+#include "engine/ImageRegion.h"
+#include "math/Vec2f.h"
+#include "math/Vec3f.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class RandomGenerator;
+
+// A raster lies in the horizontal X/Z plane: columns run along world X, rows
+// along world Z, and lookups ignore a point's Y. A cell's raw integer / 10 is
+// its value, a distance in cells (world distance = value * cell size). Cell
+// coordinates are float pairs in cell units whose truncation toward zero
+// names the cell, so a point less than one cell below the low edge still
+// addresses column or row 0.
+
+// World-space record of a raster ray search.
+struct RayHit {
+    Vec3f direction;         // the ray; only x and z are used
+    Vec3f position;          // centre of the hit cell, y = the raster's floor height
+    float value = 0.0f;
+    float distance = -1.0f;  // world units; negative: no hit
+};
+
+// Cell-space record of a raster ray search.
+template <class T>
+struct GridRayHit {
+    Vec2f direction;         // (x, z), unit length
+    Vec2f cell;              // cell coordinates of the hit sample
+    T value = 0;             // raw
+    float distance = -1.0f;  // cells; negative: no hit
+};
+
+// A convex corner of the blocked area, as FindCorners reports it.
+struct CornerPoint {
+    Vec3f position;   // world centre of the corner cell
+    Vec2f cell;       // column and row, without the half-cell offset
+    Vec3f direction;  // unit (x, 0, z) away from the blocked side
+    double angle = 0.0;  // between the two outline arms, radians; 0 ends an outline run
+};
+
+// Option bits of WriteImage, indexed by ImageGridAccess::ImageOption; a bit
+// at or beyond the set's size reads as clear.
+using ImageOptions = std::vector<bool>;
+
+// The raster interface that maps, locomotion, marshals and map queries use.
+// It holds the raster's geometry; the cells live in ImageGridAccessImpl.
+// Writes outside the grid are ignored and no operation reports errors.
+// Reads change nothing and may run from several threads at once while no
+// write runs.
+class ImageGridAccess {
+public:
+    enum ImageOption : std::size_t {
+        FixedRange = 0,         // grey ramp over the whole value range
+        BlackLowCells = 1,      // cells at or below the low end black, not green
+        WhiteBlockedCells = 2,  // blocked cells and cells above the high end white, not red
+        WhiteUnsetCells = 3,    // unset cells white, not blue
+    };
+
+    ImageGridAccess() = default;
+    ImageGridAccess& operator=(const ImageGridAccess&) = delete;
+    virtual ~ImageGridAccess();
+
+    // Deep copy of the same final class.
+    virtual std::unique_ptr<ImageGridAccess> Clone() const = 0;
+
+    // Sizes the grid over the box from corner (x and z) with the given size
+    // (size.y is kept as the extent's height) and fills every cell with the
+    // raw of fillValue. A size that is an exact multiple of the cell size
+    // gets exactly that many cells; otherwise the covered area is centred on
+    // the box. A grid that already has the resulting numbers of columns and
+    // rows is left entirely as it is. A cell size that is not a positive
+    // finite number, or a cell count outside 0 .. 2^31 - 1, raises
+    // std::bad_array_new_length and leaves the raster unchanged.
+    virtual void Allocate(const Vec3f& corner, const Vec3f& size, float cellSize, double fillValue) = 0;
+    // Fills with the largest value of the cell type taken as a value, which
+    // leaves a raw above every marker.
+    virtual void Allocate(const Vec3f& corner, const Vec3f& size, float cellSize) = 0;
+    virtual std::int32_t GetWidth() const = 0;
+    virtual std::int32_t GetHeight() const = 0;
+    // Column and row of the point's cell, as floats.
+    virtual Vec2f GetCell(const Vec3f& point) const = 0;
+    // World centre of the cell (y = the raster's floor height).
+    virtual Vec3f GetCellCenter(const Vec2f& cell) const = 0;
+    virtual bool IsInside(const Vec3f& point) const = 0;
+    // Writes trunc(10 * value), narrowed to the cell type, into the point's
+    // cell when it is inside.
+    virtual void SetValue(const Vec3f& point, double value) = 0;
+    // Raw / 10 of the point's cell; GetUnsetValue() outside the grid.
+    virtual double GetValue(const Vec3f& point) const = 0;
+    // Inside and open.
+    virtual bool HasValue(const Vec3f& point) const = 0;
+    // The point's cell holds the unset raw; false outside the grid.
+    virtual bool IsUnset(const Vec3f& point) const = 0;
+    virtual double GetMinValue() const = 0;
+    virtual double GetMaxValue() const = 0;
+    virtual double GetBlockedValue() const = 0;
+    virtual double GetUnsetValue() const = 0;
+    virtual void FillTriangle(const Vec3f& a, const Vec3f& b, const Vec3f& c, double value) = 0;
+    // The cell line from a's cell to b's cell.
+    virtual void DrawLine(const Vec3f& a, const Vec3f& b, double value) = 0;
+    // Rings along the raster's edge, width in world units; at least one ring.
+    virtual void DrawBorder(double width, double value) = 0;
+    // One cell size wide.
+    virtual void DrawBorder(double value) = 0;
+    // Distances from the goal line given as world points; the last level the
+    // front took, in cells; limit itself for an empty line.
+    virtual double PropagateFromPolyline(const std::vector<Vec3f>& points, double base, double limit,
+                                         const std::shared_ptr<RandomGenerator>& generator, bool flag) = 0;
+    // The range form with lo = hi = value.
+    virtual double Propagate(double value, double base, double limit,
+                             const std::shared_ptr<RandomGenerator>& generator, bool flag);
+    // Distances over the unset cells from every cell whose raw lies in the
+    // raws of [lo, hi]; the last level the front took, in cells. A generator
+    // jitters each cell's sample point and is advanced by two draws per
+    // cell. flag has no effect.
+    virtual double Propagate(double lo, double hi, double base, double limit,
+                             const std::shared_ptr<RandomGenerator>& generator, bool flag) = 0;
+    // Open cells only: markers are never replaced.
+    virtual void ReplaceValues(double lo, double hi, double newValue) = 0;
+    virtual void ReplaceUnset(double newValue) = 0;
+    virtual void Fill(double value) = 0;
+    // Every cell unset.
+    virtual void Clear() = 0;
+    // Every cell whose raw lies in the raws of [lo, hi], markers included.
+    virtual void ReplaceRange(double lo, double hi, double newValue) = 0;
+    virtual void UnsetRange(double lo, double hi) = 0;
+    // Raw value of the last cell of the monotone run of open cells along the
+    // direction, per cell of the run, in cells; false without out, with a
+    // reach below one cell or without any accepted sample.
+    virtual bool GetSlopeAlongRay(const Vec3f& point, const Vec3f& direction, float maxDistance,
+                                  float* out) const = 0;
+    // Between a point on an open cell and one off the open cells: the centres
+    // of the last open and the first closed cell along the line. False, and
+    // the outputs untouched, unless both outputs are given, the first point
+    // is open and the second is not.
+    virtual bool FindOpenBoundary(const Vec3f& openPoint, const Vec3f& closedPoint, Vec3f* lastOpen,
+                                  Vec3f* firstClosed) const = 0;
+    // Appends the convex corners of the blocked area; appends nothing here.
+    virtual void FindCorners(std::vector<CornerPoint>& corners) const;
+    // Blocked cells touching a non-blocked cell or the grid's edge through a
+    // side; an empty region here.
+    virtual ImageRegion GetBlockedOutline() const;
+    // One 8-bit RGB pixel per cell, row 0 at the top, written over path
+    // without ever leaving a half-written file. Failures are raised as
+    // std::ios_base::failure.
+    virtual void WriteImage(const std::string& path, const ImageOptions& options,
+                            const std::vector<CornerPoint>& markers, const ImageRegion& overlay) const = 0;
+    // WriteImage without markers or overlay; the grey ramp spans the values
+    // present when normalise is set, else the whole value range.
+    virtual void SaveImage(const std::string& path, bool normalise) const;
+    // width * height * bytes per cell.
+    virtual std::int64_t GetDataSize() const = 0;
+
+    // Cell coordinates of a world point: the centre of its cell in cell
+    // units, (column + 0.5, row + 0.5).
+    Vec2f GetCellCoords(const Vec3f& point) const;
+
+    const Vec3f& GetOrigin() const { return origin_; }
+    const Vec3f& GetExtent() const { return extent_; }
+    float GetCellSize() const { return cellSize_; }
+
+protected:
+    ImageGridAccess(const ImageGridAccess&) = default;
+
+    Vec3f origin_;  // low corner of the covered area; y = floor height
+    Vec3f extent_;  // (width * cellSize, box height, height * cellSize)
+    float cellSize_ = 0.0f;
+};
