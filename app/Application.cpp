@@ -75,8 +75,10 @@ void Application::Fini() {
 bool Application::IsFrameRateLimited() const { return false; }
 
 int Application::S_GetFrameRestMilliseconds(double elapsedSeconds) {
-    double rest = 1.0 / 120.0 - elapsedSeconds;
+    constexpr double kFrame = 1.0 / 120.0;
+    double rest = kFrame - elapsedSeconds;
     if (!(rest > 0.0)) rest = 0.0;
+    if (rest > kFrame) rest = kFrame;  // never more than one frame
     return static_cast<int>(rest * 1000.0);
 }
 

@@ -6,8 +6,9 @@
 #include <SimpleIni.h>
 
 #include <cstdlib>
+#include <exception>
+#include <filesystem>
 #include <fstream>
-#include <limits>
 #include <stdexcept>
 #include <vector>
 
@@ -30,6 +31,9 @@ bool LocaleSettings::S_Parse(std::string_view bytes, LocaleId& locale) {
 }
 
 bool LocaleSettings::Load() {
+    // Only a plain file has a length; a folder or a device cannot be read.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path_, error)) return false;
     std::ifstream file(path_, std::ios::binary);
     if (!file.is_open()) return false;
     file.seekg(0, std::ios::end);
@@ -37,9 +41,12 @@ bool LocaleSettings::Load() {
     if (!file || length < 0) return false;
     std::string bytes;
     if (length > 0) {
-        if (static_cast<unsigned long long>(length) > std::numeric_limits<std::size_t>::max() / 2) return false;
+        try {
+            bytes.resize(static_cast<std::size_t>(length));
+        } catch (const std::exception&) {
+            return false;
+        }
         file.seekg(0, std::ios::beg);
-        bytes.resize(static_cast<std::size_t>(length));
         file.read(bytes.data(), length);
         if (file.gcount() != length) return false;
     }
