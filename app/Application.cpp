@@ -50,6 +50,9 @@ Application::Application(std::shared_ptr<product::Product> product) : product_(s
 }
 
 Application::~Application() {
+    // An application destroyed while registered would leave the lower layers
+    // and the interrupt handler a dangling pointer.
+    if (GetRegisteredApplication() == this) UnregisterApplication();
     if (initialized_) {
         MsgManager::Fini();
         initialized_ = false;

@@ -50,9 +50,11 @@ struct SignalThread {
     int stopPipe[2] = {-1, -1};
 };
 
+// Never destroyed: a thread still running at exit must not end the process
+// through std::thread's destructor.
 SignalThread& Handler() {
-    static SignalThread handler;
-    return handler;
+    static SignalThread* const handler = new SignalThread;
+    return *handler;
 }
 
 void CloseFd(int& fd) {

@@ -302,6 +302,17 @@ TEST(ApplicationRegistration, OneApplicationPerProcess) {
          },
          "[ERROR] Only one application can ever be registered over the life of the program.\n"
          "[ERROR] Only one application can ever be registered over the life of the program.\n"},
+        {"an application destroyed while registered ends the registration",
+         [] {
+             {
+                 ScriptedApplication application;
+                 CHILD_CHECK(RegisterApplication(&application));
+             }
+             CHILD_CHECK(GetRegisteredApplication() == nullptr);
+             CHILD_CHECK(!ApplicationLink::IsPresent());
+             return 0;
+         },
+         ""},
         {"the registered application is the lower layers' application",
          [] {
              ScriptedApplication application;
