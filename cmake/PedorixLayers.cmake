@@ -37,11 +37,15 @@ macro(px_add_layer_dir name)
   endif()
 endmacro()
 
-# px_add_layer(<name> [DEPENDS libs...])
-# Builds px_<name> from every .cpp under the current folder.
+# px_add_layer(<name> [EXCLUDE subfolders...] [DEPENDS libs...])
+# Builds px_<name> from every .cpp under the current folder, except those in
+# the EXCLUDE subfolders (a program's entry, for instance).
 function(px_add_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPENDS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DEPENDS;EXCLUDE" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER srcs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(NOT srcs)
     # A layer whose folder holds no sources yet still links.
     set(stub ${CMAKE_CURRENT_BINARY_DIR}/px_${name}_empty.cpp)
@@ -49,6 +53,9 @@ function(px_add_layer name)
     set(srcs ${stub})
   endif()
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(sub ${ARG_EXCLUDE})
+    list(FILTER hdrs EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   add_library(px_${name} STATIC ${srcs} ${hdrs})
   target_link_libraries(px_${name} PUBLIC px_options ${ARG_DEPENDS})
 endfunction()

@@ -46,4 +46,9 @@ Project* FindProject(const px::GlobalID& instanceId) {
     return application != nullptr ? application->FindProject(instanceId) : nullptr;
 }
 
+bool IsExitRequested() {
+    const ApplicationDriver* application = Current();
+    return application != nullptr && application->IsExitRequested();
+}
+
 }  // namespace ApplicationLink

@@ -3,7 +3,8 @@
 #include <string>
 
 // What the project layers need of the running application: whether there is
-// one, the product it runs as and the registry of open projects. The
+// one, the product it runs as, the registry of open projects and whether it
+// has been asked to exit. The
 // application installs itself at start-up; without one there is no product,
 // no capability and no registry, and every call below answers so.
 
@@ -22,6 +23,9 @@ public:
     virtual void RegisterProject(const px::GlobalID& instanceId, Project* project) = 0;
     virtual void UnregisterProject(const px::GlobalID& instanceId) = 0;
     virtual Project* FindProject(const px::GlobalID& instanceId) = 0;
+    // Long work on the main thread reads this between its stages and stops
+    // early once it is set.
+    virtual bool IsExitRequested() const { return false; }
 };
 
 namespace ApplicationLink {
@@ -39,5 +43,7 @@ void RegisterProject(const px::GlobalID& instanceId, Project* project);
 void UnregisterProject(const px::GlobalID& instanceId);
 // Null without an application or without such a project.
 Project* FindProject(const px::GlobalID& instanceId);
+// False without an application.
+bool IsExitRequested();
 
 }  // namespace ApplicationLink

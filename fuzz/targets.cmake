@@ -13,3 +13,7 @@ px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
 
 # model
 px_add_fuzz_target(model_object_xml DEPENDS px_model)
+
+# app
+px_add_fuzz_target(app_arguments DEPENDS px_app)
+px_add_fuzz_target(app_locale_settings DEPENDS px_app)

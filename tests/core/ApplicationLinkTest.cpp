@@ -57,4 +57,19 @@ TEST(ApplicationLink, TheInstalledApplicationAnswers) {
     EXPECT_FALSE(ApplicationLink::IsPresent());
 }
 
+TEST(ApplicationLink, ReportsTheExitFlag) {
+    EXPECT_FALSE(ApplicationLink::IsExitRequested());
+    FakeApplication quiet;  // an application without an exit flag never asks
+    ApplicationLink::Install(&quiet);
+    EXPECT_FALSE(ApplicationLink::IsExitRequested());
+
+    struct Exiting : FakeApplication {
+        bool IsExitRequested() const override { return true; }
+    } exiting;
+    ApplicationLink::Install(&exiting);
+    EXPECT_TRUE(ApplicationLink::IsExitRequested());
+    ApplicationLink::Install(nullptr);
+    EXPECT_FALSE(ApplicationLink::IsExitRequested());
+}
+
 }  // namespace

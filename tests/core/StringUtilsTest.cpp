@@ -147,7 +147,7 @@ TEST(ArgumentParser, ReadsFirstValueOrFallback) {
     EXPECT_EQ(42, args.GetIntOr("seed", 8));
     EXPECT_EQ(8, args.GetIntOr("flag", 8));
     EXPECT_EQ(8, args.GetIntOr("absent", 8));
-    EXPECT_TRUE(args.HasOption("flag"));
+    EXPECT_TRUE(args.Has("flag"));
 }
 
 TEST(JoinPath, JoinsWithExactlyOneSeparator) {
