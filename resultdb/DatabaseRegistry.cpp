@@ -20,6 +20,9 @@ namespace resultdb {
 
 namespace {
 
+// Set once the registry is gone at exit, for handles that outlive it.
+bool registryGone = false;
+
 // Records by key, in key order (the dump and the same-file search follow it).
 struct Registry {
     std::map<std::string, DatabaseRecord> records;
@@ -31,6 +34,7 @@ struct Registry {
         auto doomed = std::move(records);
         records.clear();
         doomed.clear();
+        registryGone = true;
     }
 };
 
@@ -210,6 +214,7 @@ void ReleaseDatabase(const std::shared_ptr<ConnectionHandle>& handle) {
 }
 
 void ReleaseHandleById(std::int32_t id, const std::string& key) {
+    if (registryGone) return;
     Registry& registry = GetRegistry();
     const auto record = registry.records.find(key);
     if (record == registry.records.end()) return;

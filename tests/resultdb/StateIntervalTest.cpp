@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -163,6 +164,30 @@ TEST(StateLookupTable, LaterIntervalsPaintOverEarlierOnes) {
             EXPECT_EQ(found, expected != -1) << c.name << " frame " << frame;
             EXPECT_EQ(value, expected) << c.name << " frame " << frame;
             EXPECT_EQ(table.Contains(1, frame), found) << c.name << " frame " << frame;
+        }
+    }
+}
+
+// Painting frame by frame, later intervals winning, must give the same answers.
+TEST(StateLookupTable, AgreesWithPaintingEveryFrame) {
+    std::mt19937 random(2024);
+    for (int round = 0; round < 300; ++round) {
+        std::vector<StateInterval> intervals;
+        std::vector<double> painted(40, -1.0);
+        const int count = 1 + static_cast<int>(random() % 8);
+        for (int i = 0; i < count; ++i) {
+            const int first = static_cast<int>(random() % 36);
+            const int last = first + static_cast<int>(random() % 10);
+            const double value = static_cast<double>(i + 1);
+            intervals.emplace_back(1, first, last, value);
+            for (int f = first; f <= last && f < 40; ++f) painted[static_cast<std::size_t>(f)] = value;
+        }
+        StateLookupTable table;
+        table.SetIntervals(intervals);
+        for (int f = 0; f < 40; ++f) {
+            double value = 0.0;
+            table.Lookup(1, f, value);
+            ASSERT_EQ(value, painted[static_cast<std::size_t>(f)]) << "round " << round << " frame " << f;
         }
     }
 }
