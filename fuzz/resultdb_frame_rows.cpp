@@ -46,7 +46,8 @@ Bytes TakeBlob(px::fuzz::Input& in)
 // One file for the whole run; each input replaces its rows.
 std::shared_ptr<Connection>& File()
 {
-  static std::shared_ptr<Connection> connection = px::fuzz::CompactResultsFile(px::fuzz::ScratchPath("rows.pxdb"), false);
+  static std::shared_ptr<Connection> connection =
+    px::fuzz::CompactResultsFile(px::fuzz::ScratchPath("rows.pxdb"), false);
   return connection;
 }
 

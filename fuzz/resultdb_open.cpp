@@ -106,7 +106,8 @@ void ReadLikePlayback(const std::shared_ptr<Connection>& connection)
     (void)table.Lookup(interval.agentId, interval.lastFrame, value);
   }
   (void)set.GetAgentsInFrameRange(first, last);
-  (void)GetObjectIDsByGlobalIDs(c, {px::GlobalID(), px::GlobalID::S_FromString("00000000-0000-0000-0000-000000000001")});
+  (void)GetObjectIDsByGlobalIDs(
+    c, {px::GlobalID(), px::GlobalID::S_FromString("00000000-0000-0000-0000-000000000001")});
 }
 
 } // namespace

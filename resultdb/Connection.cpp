@@ -277,7 +277,8 @@ std::int64_t Connection::GetInt64Property(const std::string& key, std::int64_t d
 }
 
 void Connection::SetStringProperty(const std::string& key, const std::string& value) {
-    WriteProperty(key, value, [](db::Statement& s, const std::string& name, const std::string& v) { s.BindText(name, v); });
+    WriteProperty(key, value,
+                  [](db::Statement& s, const std::string& name, const std::string& v) { s.BindText(name, v); });
 }
 
 void Connection::SetBlobProperty(const std::string& key, const Bytes& value) {

@@ -39,7 +39,9 @@ void DatabaseIssue::Render(const ContainerHandle& container, CompiledIssue& out)
         out.summary = Tr("Could not create database file: Bad path or file name.");
         out.description = filled("Database file: %1", kPath);
         break;
-    case FileDoesNotExist: out.summary = filled("Could not connect to database: File does not exist '%1'.", kPath); break;
+    case FileDoesNotExist:
+        out.summary = filled("Could not connect to database: File does not exist '%1'.", kPath);
+        break;
     case InUse:
         out.summary = Tr("Could not connect to database: Database already in use.");
         out.description =

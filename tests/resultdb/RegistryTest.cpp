@@ -345,8 +345,8 @@ TEST_F(Registry, TheDumpListsRecordsAndHandles) {
     const std::string w = std::to_string(writer->GetID());
     const std::string r = std::to_string(reader->GetID());
     EXPECT_EQ(text, "Open: ConnectionCount = 1\n  0. path=" + path + ", connection=true, writelock=" + w +
-                        ", readlockcount=0, handlecount=2\n     0. id=" + w + ", state=4, connection=true\n     1. id=" +
-                        r + ", state=3, connection=true\n");
+                        ", readlockcount=0, handlecount=2\n     0. id=" + w +
+                        ", state=4, connection=true\n     1. id=" + r + ", state=3, connection=true\n");
     ReleaseDatabase(writer);
     ReleaseDatabase(reader);
 }

@@ -27,7 +27,8 @@ TEST(StateIntervalSet, EmptySetsAnswerNothing) {
     StateIntervalSet reset({{1, 0, 10, 2.0}});
     reset.Reset();
     const StateIntervalSet emptyData(std::vector<StateInterval>{});
-    for (const StateIntervalSet* set : std::initializer_list<const StateIntervalSet*>{&withoutData, &reset, &emptyData}) {
+    const StateIntervalSet* const sets[] = {&withoutData, &reset, &emptyData};
+    for (const StateIntervalSet* set : sets) {
         EXPECT_TRUE(set->GetAgentIDs().empty());
         EXPECT_TRUE(set->GetAgentsAtFrame(0).empty());
         EXPECT_TRUE(set->GetAgentsInFrameRange(0, 100).empty());
