@@ -17,17 +17,28 @@
 
 namespace px::fuzz {
 
+// Made on first use and removed with everything in it when the process ends.
 inline std::filesystem::path ScratchFolder()
 {
-  static const std::filesystem::path folder = [] {
-    std::filesystem::path base = "/dev/shm";
-    std::error_code ec;
-    if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
-    auto made = base / ("px-fuzz-results-" + std::to_string(getpid()));
-    std::filesystem::create_directories(made);
-    return made;
-  }();
-  return folder;
+  struct Folder
+  {
+    Folder()
+    {
+      std::filesystem::path base = "/dev/shm";
+      std::error_code ec;
+      if (!std::filesystem::is_directory(base, ec)) base = std::filesystem::temp_directory_path();
+      path = base / ("px-fuzz-results-" + std::to_string(getpid()));
+      std::filesystem::create_directories(path);
+    }
+    ~Folder()
+    {
+      std::error_code ec;
+      std::filesystem::remove_all(path, ec);
+    }
+    std::filesystem::path path;
+  };
+  static const Folder folder;
+  return folder.path;
 }
 
 inline std::string ScratchPath(const std::string& name) { return (ScratchFolder() / name).string(); }
