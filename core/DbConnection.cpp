@@ -43,6 +43,21 @@ std::string QuoteIdentifier(const std::string& text) {
     return out + "\"";
 }
 
+// "SQLite error code: SQLITE_..., error message: ...\n"; the message is
+// SQLite's own for the handle, or the code's generic text without one.
+std::string ErrorTextOf(sqlite3* handle, int code) {
+    std::string text = "SQLite error code: ";
+    if (code >= 1 && code <= 26) {
+        text += kCodeNames[code - 1];
+    } else {
+        text += std::to_string(code);
+    }
+    text += ", error message: ";
+    text += handle != nullptr ? sqlite3_errmsg(handle) : sqlite3_errstr(code);
+    text += '\n';
+    return text;
+}
+
 }  // namespace
 
 void* Connection::VectorBlobAllocator::Allocate(int size) {
@@ -76,6 +91,7 @@ void Connection::Shutdown() {
 bool Connection::Open(const std::string& fileName, const std::string& /*schemaName*/) {
     // Reopening an open connection commits first instead of dropping its writes.
     if (open_) Close();
+    openErrorText_.clear();
     if (fileName.empty()) return false;
     // Statements keep weak references to their connection.
     if (weak_from_this().expired()) throw std::bad_weak_ptr();
@@ -85,9 +101,16 @@ bool Connection::Open(const std::string& fileName, const std::string& /*schemaNa
     const int rc = sqlite3_open_v2(fileName.c_str(), &raw,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
     std::shared_ptr<sqlite3> handle(raw, sqlite3_close_v2);
-    if (rc != SQLITE_OK) return false;
+    if (rc != SQLITE_OK) {
+        openErrorText_ = ErrorTextOf(raw, rc);
+        return false;
+    }
     for (const char* pragma : {"PRAGMA page_size=8192", "PRAGMA synchronous=OFF", "PRAGMA journal_mode=TRUNCATE"}) {
-        if (sqlite3_exec(raw, pragma, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+        const int pragmaRc = sqlite3_exec(raw, pragma, nullptr, nullptr, nullptr);
+        if (pragmaRc != SQLITE_OK) {
+            openErrorText_ = ErrorTextOf(raw, pragmaRc);
+            return false;
+        }
     }
 
     handle_ = std::move(handle);
@@ -95,6 +118,8 @@ bool Connection::Open(const std::string& fileName, const std::string& /*schemaNa
     beginStatement_ = Prepare("BEGIN TRANSACTION");
     endStatement_ = Prepare("END TRANSACTION");
     if (!beginStatement_ || !endStatement_ || !RunTransactionStatement(beginStatement_)) {
+        const int code = sqlite3_errcode(handle_.get());
+        openErrorText_ = ErrorTextOf(handle_.get(), code != SQLITE_OK ? code : SQLITE_ERROR);
         Shutdown();
         return false;
     }
@@ -227,16 +252,7 @@ void Connection::ReadBlob(const std::string& table, const std::string& column, i
 
 std::string Connection::GetErrorText(int code) const {
     if (!open_ || !handle_) return "Error during database initialization";
-    std::string text = "SQLite error code: ";
-    if (code >= 1 && code <= 26) {
-        text += kCodeNames[code - 1];
-    } else {
-        text += std::to_string(code);
-    }
-    text += ", error message: ";
-    text += sqlite3_errmsg(handle_.get());
-    text += '\n';
-    return text;
+    return ErrorTextOf(handle_.get(), code);
 }
 
 int Connection::GetCompoundSelectLimit() const {

@@ -51,12 +51,16 @@ public:
     virtual bool Recreate();
     // Opens (creating when missing) the UTF-8 path with page size 8192,
     // synchronous off and journal mode TRUNCATE, and begins a transaction.
-    // The base ignores schemaName.
+    // The base ignores schemaName. When SQLite refuses the file (not a
+    // database, damaged, cannot be opened) GetOpenErrorText says why.
     virtual bool Open(const std::string& fileName, const std::string& schemaName);
     // Commits the open transaction, finalizes every statement, closes.
     virtual void Close();
 
     bool IsOpen() const { return open_; }
+    // SQLite's text for the last failed Open, in GetErrorText's form; empty
+    // after a successful Open and when the failure was not SQLite's.
+    const std::string& GetOpenErrorText() const { return openErrorText_; }
     const std::string& GetFileName() const { return fileName_; }
 
     // Runs one or more statements inside the current transaction.
@@ -101,6 +105,7 @@ private:
 
     bool open_ = false;
     std::string fileName_;
+    std::string openErrorText_;
     std::shared_ptr<sqlite3> handle_;
     std::unordered_map<std::int64_t, std::shared_ptr<sqlite3_stmt>> registry_;
     std::shared_ptr<Statement> beginStatement_;

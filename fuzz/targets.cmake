@@ -17,3 +17,5 @@ px_add_fuzz_target(model_object_xml DEPENDS px_model)
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)
 px_add_fuzz_target(app_locale_settings DEPENDS px_app)
+px_add_fuzz_target(resultdb_open DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_frame_rows DEPENDS px_resultdb)

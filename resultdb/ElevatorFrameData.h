@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <unordered_map>
 
 #include "core/DbConnection.h"
@@ -9,6 +11,7 @@
 
 namespace resultdb {
 
+class Connection;
 class InputByteStream;
 class OutputByteStream;
 
@@ -62,6 +65,11 @@ public:
 
     // size <= 0 gives null; otherwise the buffer is resized to size bytes.
     void* Allocate(int size) override;
+
+    // Loads frame frameNumber of the schema's "ElevatorFrames": the blob is
+    // the records. A missing row or table, or a closed or null connection,
+    // leave a valid frame without elevators.
+    void ReadFrame(const std::shared_ptr<Connection>& connection, int frameNumber, const std::string& schema);
 
     // out := a moved towards b at frameNumber (t = frameNumber - a's number).
     // Elevators only in b are left out. out may be a or b.

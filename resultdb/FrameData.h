@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
+#include <string>
 #include <unordered_map>
 
 #include "core/DbConnection.h"
@@ -11,6 +13,8 @@
 struct Frame3d;
 
 namespace resultdb {
+
+class Connection;
 
 // One agent in one frame. Held as a 46-byte record: the fields back to back,
 // little-endian, in declaration order.
@@ -77,6 +81,12 @@ public:
 
     // size <= 0 gives null; otherwise the buffer is resized to size bytes.
     void* Allocate(int size) override;
+
+    // Loads frame frameNumber of the schema's "Frames", decoded by the codec
+    // of the file's frame-data version. A missing row or table, a closed or
+    // null connection, a frame-data version above the program's, or a stored
+    // size below -1 leave a valid frame without agents.
+    void ReadFrame(const std::shared_ptr<Connection>& connection, int frameNumber, const std::string& schema);
 
     // out := the records of a moved towards b at frameNumber (t = frameNumber
     // - a's number), in one forward pass over both frames. Agents only in b

@@ -69,8 +69,3 @@ ScriptContext& GetScriptContext() {
     static ScriptContext context;
     return context;
 }
-
-OpenDatabaseRegistry& GetOpenDatabaseRegistry() {
-    static OpenDatabaseRegistry registry;
-    return registry;
-}

@@ -11,10 +11,6 @@
 #include <typeinfo>
 #include <vector>
 
-namespace db {
-class Connection;
-}
-
 // Program-wide holders that other components use from their first call on.
 // Each is a function-local static, made on first use and destroyed at exit
 // in reverse order; the global logger (core/Logger.h) is made before and
@@ -59,8 +55,3 @@ struct ScriptContext {
     std::map<int, vq::Log::Level> savedLevels;
 };
 ScriptContext& GetScriptContext();
-
-// Every results database that is open, by file, so that opening one again
-// finds its connection. Empty at start. Used from the main thread only.
-using OpenDatabaseRegistry = std::map<std::string, std::weak_ptr<db::Connection>>;
-OpenDatabaseRegistry& GetOpenDatabaseRegistry();

@@ -1,7 +1,9 @@
 // Recording speed of agent frames: lossy encoding alone, and encoding plus
 // insertion into a results file the writer thread's way (statement prepared
 // once; begin, bind, execute, end per frame; one commit per batch of more
-// than 50000 agent records, as the recorder hands them over).
+// than 50000 agent records, as the recorder hands them over), both on a bare
+// statement and through resultdb::Connection::WriteRevision on a full
+// results file.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -10,9 +12,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/DbConnection.h"
 #include "core/DbStatement.h"
+#include "resultdb/Connection.h"
 #include "resultdb/FrameData.h"
 #include "resultdb/FrameDataCompressor.h"
 #include "resultdb/FrameDataRevision.h"
@@ -111,7 +115,50 @@ void BM_WriteFrames(benchmark::State& state) {
     std::filesystem::remove_all(folder);
 }
 
+void BM_WriteRevisions(benchmark::State& state) {
+    const int agents = static_cast<int>(state.range(0));
+    const int framesPerBatch = kBatchRecords / agents + 1;
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("px-bench-revisions-" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / ("frames-" + std::to_string(agents) + ".pxdb")).string();
+    std::string message;
+    auto connection = CreateDatabase(file, message, false);
+    if (!connection) {
+        state.SkipWithError(("cannot create the results file: " + message).c_str());
+        return;
+    }
+    std::vector<std::unique_ptr<FrameData>> templates;
+    for (int f = 0; f < framesPerBatch; ++f) templates.push_back(Crowd(agents, f));
+
+    int frameNumber = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::vector<std::unique_ptr<FrameDataRevision>> batch;
+        for (const auto& frame : templates) {
+            auto copy = std::make_unique<FrameData>(*frame);
+            copy->SetFrameNumber(frameNumber++);
+            batch.push_back(std::make_unique<FrameDataRevision>(std::move(copy)));
+        }
+        state.ResumeTiming();
+        // The writer thread's flush: every revision of the batch, then one commit.
+        for (const auto& row : batch) {
+            if (!connection->WriteRevision(*row)) state.SkipWithError("insert failed");
+        }
+        connection->Commit();
+    }
+    state.counters["records/s"] = benchmark::Counter(static_cast<double>(agents) * framesPerBatch,
+                                                     benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["frames/batch"] = framesPerBatch;
+    connection->Close();
+    connection.reset();
+    state.counters["file bytes/record"] =
+        static_cast<double>(std::filesystem::file_size(file)) / (static_cast<double>(frameNumber) * agents);
+    std::filesystem::remove_all(folder);
+}
+
 BENCHMARK(BM_LossyEncode)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WriteFrames)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteRevisions)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -285,14 +285,13 @@ TEST(StartupGlobals, HoldersStartEmpty) {
     callback = nullptr;
 }
 
-TEST(StartupGlobals, ScriptContextAndDatabaseRegistryStartEmpty) {
+TEST(StartupGlobals, ScriptContextStartsEmpty) {
     const ScriptContext& context = GetScriptContext();
     EXPECT_FALSE(context.projectId.IsValid());
     EXPECT_FALSE(context.scriptId.IsValid());
     EXPECT_EQ(nullptr, context.logger);
     EXPECT_TRUE(context.channels.empty());
     EXPECT_TRUE(context.savedLevels.empty());
-    EXPECT_TRUE(GetOpenDatabaseRegistry().empty());
     EXPECT_EQ(&context, &GetScriptContext()) << "one holder for the whole program";
 }
 

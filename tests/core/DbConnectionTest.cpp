@@ -186,6 +186,44 @@ TEST_F(DbConnection, OpenRefusesFileThatIsNotADatabase) {
     EXPECT_FALSE(connection->IsOpen());
 }
 
+// A refused open keeps SQLite's reason, so callers can tell the user why;
+// the next successful open forgets it.
+TEST_F(DbConnection, FailedOpenKeepsSqliteReason) {
+    {
+        auto full = Connection::Create(PathOf("full.pxdb"), "");
+        ASSERT_NE(full, nullptr);
+        ASSERT_TRUE(full->Execute("CREATE TABLE t (v BLOB)"));
+        for (int i = 0; i < 64; ++i) ASSERT_TRUE(full->Execute("INSERT INTO t VALUES (zeroblob(8192))"));
+        full->Close();
+    }
+    const auto fullSize = std::filesystem::file_size(PathOf("full.pxdb"));
+    std::filesystem::copy_file(PathOf("full.pxdb"), PathOf("half.pxdb"));
+    std::filesystem::resize_file(PathOf("half.pxdb"), fullSize / 2);
+    std::ofstream(PathOf("text.pxdb")) << "not a database at all, just some words\n";
+    std::filesystem::create_directory(PathOf("folder.pxdb"));
+
+    const struct {
+        const char* name;
+        const char* code;
+    } cases[] = {
+        {"text.pxdb", "SQLITE_NOTADB"},
+        {"half.pxdb", "SQLITE_CORRUPT"},
+        {"folder.pxdb", "SQLITE_CANTOPEN"},
+        {"missing-folder/x.pxdb", "SQLITE_CANTOPEN"},
+    };
+    for (const auto& c : cases) {
+        auto connection = std::make_shared<Connection>();
+        EXPECT_FALSE(connection->Open(PathOf(c.name), "")) << c.name;
+        const std::string& text = connection->GetOpenErrorText();
+        EXPECT_EQ(text.rfind(std::string("SQLite error code: ") + c.code + ", error message: ", 0), 0u)
+            << c.name << ": " << text;
+        EXPECT_EQ(text.back(), '\n') << c.name;
+        EXPECT_TRUE(connection->Open(PathOf("good.pxdb"), ""));
+        EXPECT_EQ(connection->GetOpenErrorText(), "") << c.name;
+    }
+    EXPECT_EQ(std::filesystem::file_size(PathOf("half.pxdb")), fullSize / 2) << "a refused file is left as it was";
+}
+
 TEST_F(DbConnection, PreparingNeedsSharedOwnership) {
     Connection unowned;
     EXPECT_THROW(unowned.Open(PathOf("u.pxdb"), ""), std::bad_weak_ptr);

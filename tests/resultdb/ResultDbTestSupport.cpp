@@ -9,6 +9,7 @@
 #include "resultdb/FrameDataRevision.h"
 #include "resultdb/StateRevisions.h"
 #include "resultdb/TableRevisions.h"
+#include "attributes/constants/ResultDbNames.h"
 
 namespace pxtest {
 
@@ -119,6 +120,72 @@ Bytes StreamOf(const DatabaseRevision& row) {
     OutputByteStream stream;
     row.Write(stream);
     return stream.GetBytes();
+}
+
+void ResultsFolderTest::SetUp() {
+    static std::atomic<int> counter{0};
+    folder_ = std::filesystem::temp_directory_path() /
+              ("px-results-" + std::to_string(getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+}
+
+void ResultsFolderTest::TearDown() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+AgentData AgentAt(std::int32_t id, int frame) {
+    AgentData a;
+    a.agentID = id;
+    a.x = static_cast<float>(id + frame);
+    a.y = static_cast<float>(2 * frame);
+    a.z = static_cast<float>(-id);
+    a.speed = 1.25f;
+    a.heading = 0.5f;
+    a.avatarIndex = id % 4;
+    a.animationTime = 0.25f;
+    a.color = 0x336699FFu;
+    a.density = 0.5f;
+    a.radius = 0.25f;
+    a.movementState = 1;
+    a.losStandard = 0;
+    return a;
+}
+
+std::unique_ptr<FrameData> FrameOf(int frame, const std::vector<std::int32_t>& agents) {
+    auto data = std::make_unique<FrameData>(frame);
+    for (const std::int32_t id : agents) data->AddAgentData(AgentAt(id, frame));
+    return data;
+}
+
+void Record(Connection& connection, int first, int last, int rate) {
+    SimulationStartRevision start("project.px", "/work", 7, 1.0 / rate, 0, 3600, "11.8.1.0", 8, 0, "");
+    EXPECT_TRUE(connection.WriteRevision(start));
+    for (int f = first; f <= last; ++f) {
+        const std::vector<std::int32_t> agents = f % 7 == 0 ? std::vector<std::int32_t>{}
+                                                            : std::vector<std::int32_t>{1, 2, 3};
+        EXPECT_TRUE(connection.WriteRevision(FrameDataRevision(FrameOf(f, agents)))) << f;
+    }
+    EXPECT_TRUE(connection.WriteRevision(SimulationEndRevision(last)));
+    EXPECT_TRUE(connection.Commit());
+}
+
+std::shared_ptr<Connection> NewResults(const std::string& path) {
+    std::string message;
+    auto connection = CreateDatabase(path, message, false);
+    EXPECT_NE(connection, nullptr) << message;
+    return connection;
+}
+
+void SetVersions(Connection& connection, int major, int minor, const std::string& branch, int frameMajor,
+                 int frameMinor) {
+    connection.SetIntProperty(std::string(property::kDatabaseVersion), major);
+    connection.SetIntProperty(std::string(property::kDatabaseVersionMinor), minor);
+    connection.SetStringProperty(std::string(property::kDatabaseBranch), branch);
+    connection.SetIntProperty(std::string(property::kFrameDataVersion), frameMajor);
+    connection.SetIntProperty(std::string(property::kFrameDataVersionMinor), frameMinor);
+    EXPECT_TRUE(connection.Commit());
 }
 
 }  // namespace pxtest

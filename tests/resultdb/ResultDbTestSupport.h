@@ -13,7 +13,9 @@
 #include "core/DbConnection.h"
 #include "core/DbStatement.h"
 #include "resultdb/ByteStream.h"
+#include "resultdb/Connection.h"
 #include "resultdb/DatabaseRevision.h"
+#include "resultdb/FrameData.h"
 
 namespace pxtest {
 
@@ -68,5 +70,32 @@ protected:
 
 // The stream form of a row.
 resultdb::Bytes StreamOf(const resultdb::DatabaseRevision& row);
+
+// A fresh folder per test for results files made through resultdb::Connection.
+class ResultsFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string PathOf(const std::string& name) const { return (folder_ / name).string(); }
+
+    std::filesystem::path folder_;
+};
+
+// Agent id's record in frame f: position (id + f, 2 f, -id), other fields fixed.
+resultdb::AgentData AgentAt(std::int32_t id, int frame);
+// Frame f with the given agents.
+std::unique_ptr<resultdb::FrameData> FrameOf(int frame, const std::vector<std::int32_t>& agents);
+
+// A finished recording the recorder's way: the run's properties (frame
+// length 1 / rate, frame data 8.0), frames first..last with agents 1 to 3
+// (frames that divide by 7 have none), then the end row; committed.
+void Record(resultdb::Connection& connection, int first, int last, int rate);
+
+// A new results file (full table set), or null.
+std::shared_ptr<resultdb::Connection> NewResults(const std::string& path);
+
+// Sets the version properties of a file, committed.
+void SetVersions(resultdb::Connection& connection, int major, int minor, const std::string& branch,
+                 int frameMajor, int frameMinor);
 
 }  // namespace pxtest
