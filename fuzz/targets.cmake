@@ -7,6 +7,8 @@ px_add_fuzz_target(xml_document DEPENDS px_core)
 px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
 px_add_fuzz_target(resultdb_frames DEPENDS px_resultdb)
 px_add_fuzz_target(resultdb_frame_blobs DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_open DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_frame_rows DEPENDS px_resultdb)
 
 # geometry
 px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
@@ -17,5 +19,3 @@ px_add_fuzz_target(model_object_xml DEPENDS px_model)
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)
 px_add_fuzz_target(app_locale_settings DEPENDS px_app)
-px_add_fuzz_target(resultdb_open DEPENDS px_resultdb)
-px_add_fuzz_target(resultdb_frame_rows DEPENDS px_resultdb)
