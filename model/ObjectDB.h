@@ -4,9 +4,11 @@
 #include "core/GlobalID.h"
 #include "core/MsgManager.h"
 #include "core/Mutex.h"
+#include "model/ObjectTables.h"
 #include "model/ObjectUseRecord.h"
 #include "model/SimObject.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -130,6 +132,30 @@ public:
     // count such names, none of them entered.
     std::vector<std::string> MakeUniqueNames(const std::string& name, int count, int start) const;
 
+    // --- per-type tables (model/ObjectTables.h)
+
+    using ObjectTable = std::map<int, SimObject*>;
+
+    // The per-table step of entering, from row along its chain: a taken id
+    // ends the chain with a warning (and false); after the root table the
+    // indexes follow (AddObjectCore), whose result is the result.
+    bool AddObjectToTable(int row, SimObject* object);
+    // The per-table step of taking out, from row along its chain: a table
+    // without this object under its id ends the chain with a warning (and
+    // null); after the root table the indexes follow (RemoveObjectCore).
+    SimObject* RemoveObjectFromTable(int row, SimObject* object);
+    // An empty table for a row outside the catalogue.
+    const ObjectTable& GetTable(int row) const;
+    template <class T>
+    ObjectTableView<T> GetTable() const {
+        return ObjectTableView<T>(GetTable(ObjectTableRowOf<T>()));
+    }
+    // Appends, ascending, the ids of every object of the type (types 0 to
+    // 21), or of the type and subtype (the pairs of the catalogue; types
+    // without kinds take any subtype); answers how many.
+    int GetObjectIDs(int type, std::vector<int>& out) const;
+    int GetObjectIDs(int type, int subtype, std::vector<int>& out) const;
+
     // --- the index step of the per-type chains
 
     // Enters the object into the id, GlobalID and name indexes (renaming a
@@ -195,6 +221,8 @@ private:
     void DeleteLeftovers();
     void WarnUnknown(const SimObject* object) const;
     void EraseStray(const SimObject* object);
+    // Appends the ids of one table (the id index for AllObjects), ascending.
+    int AppendTableIDs(int row, std::vector<int>& out) const;
 
     // The id the next object without one would get; 64 bits, so an id of
     // 2147483647 from a file cannot make it overflow.
@@ -211,4 +239,10 @@ private:
     // Ordered by id, so deferred updates run in a defined order (the
     // pointer only parts objects that clash on their id).
     std::set<std::pair<int, SimObject*>> deferred_;
+
+    // One per catalogue row, in row order.
+    std::array<ObjectTable, ObjectTableRows::Count> tables_;
+    // Set when a table chain did not run to its end on leaving, so the next
+    // ForgetObject looks through every table for entries of the object.
+    bool tablesNeedSweep_ = false;
 };

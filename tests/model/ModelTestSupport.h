@@ -131,6 +131,31 @@ private:
     int subtype_;
 };
 
+// A test object bound to one per-type table row, so it enters the tables
+// of that row's chain like the class that owns the row.
+template <int Row>
+class TableObject : public TestObject {
+public:
+    using ObjectTableClass = TableObject;
+    static constexpr int kObjectTableRow = Row;
+
+    using TestObject::TestObject;
+    void AddToObjectDB(ObjectDB* db) override { EnterObjectTables(db, Row, this); }
+    void RemoveFromObjectDB(ObjectDB* db) override {
+        if (!skipRemoval) LeaveObjectTables(db, Row, this);
+    }
+};
+
+template <int Row>
+std::unique_ptr<TableObject<Row>> MakeTableObject(const std::string& name, int type, int subtype = 0, int id = -1) {
+    return std::make_unique<TableObject<Row>>(name, type, subtype, id);
+}
+
+template <int Row>
+TableObject<Row>* AddTableObject(ObjectDB& db, const std::string& name, int type, int subtype = 0, int id = -1) {
+    return static_cast<TableObject<Row>*>(db.AddObject(MakeTableObject<Row>(name, type, subtype, id)));
+}
+
 inline std::unique_ptr<TestObject> MakeObject(const std::string& name = "", int type = 5, int subtype = 0,
                                               int id = -1) {
     return std::make_unique<TestObject>(name, type, subtype, id);
