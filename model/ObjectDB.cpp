@@ -479,6 +479,7 @@ void ObjectDB::ForgetObject(const SimObject* object) {
 bool ObjectDB::AddObjectToTable(int row, SimObject* object) {
     if (object == nullptr) return false;
     const int id = object->GetID();
+    const int first = row;
     for (; row >= 0; row = GetObjectTableRowInfo(row).next) {
         if (row >= ObjectTableRows::Count) return false;
         const auto [entry, added] = tables_[static_cast<std::size_t>(row)].try_emplace(id, object);
@@ -487,10 +488,23 @@ bool ObjectDB::AddObjectToTable(int row, SimObject* object) {
             Warn(FillPlaceholders("Internal DB: Attempt to add new %1 using existing ID: new=(%2,%3), existing=(%4,%5).",
                                   {Decimal(object->GetObjectType()), object->GetName(), Decimal(id),
                                    existing->GetName(), Decimal(existing->GetID())}));
+            EraseTableEntries(first, object);
             return false;
         }
     }
-    return AddObjectCore(object);
+    const bool indexed = AddObjectCore(object);
+    // Entered nowhere else either: no table may name an object that the id
+    // index gave to another (typed look-ups would find the wrong object).
+    if (!indexed && GetObject(id) != object) EraseTableEntries(first, object);
+    return indexed;
+}
+
+void ObjectDB::EraseTableEntries(int row, const SimObject* object) {
+    for (; row >= 0 && row < ObjectTableRows::Count; row = GetObjectTableRowInfo(row).next) {
+        ObjectTable& table = tables_[static_cast<std::size_t>(row)];
+        const auto entry = table.find(object->GetID());
+        if (entry != table.end() && entry->second == object) table.erase(entry);
+    }
 }
 
 SimObject* ObjectDB::RemoveObjectFromTable(int row, SimObject* object) {

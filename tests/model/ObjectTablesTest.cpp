@@ -177,17 +177,21 @@ TEST(ObjectTables, ATakenIdEndsTheChainWhereItIsFound) {
     EXPECT_FALSE(store->IsNameUsed("Second"));
     EXPECT_TRUE(store->Holds(second));
 
-    // Another chain that meets the id further on keeps the entries made
-    // before the clash, and still stays out of the indexes.
+    // Another chain that meets the id further on takes back the entries it
+    // made before the clash: no table names an object the index lacks.
     auto* link = AddTableObject<Rows::LinkActor>(*store, "Link", 0, 4, 4);
-    EXPECT_EQ(store->GetTable(Rows::LinkActor).at(4), link);
-    EXPECT_EQ(store->GetTable(Rows::CEActor).at(4), link);
-    EXPECT_EQ(store->GetTable(Rows::WalkableActor).at(4), floor);
+    EXPECT_TRUE(RowsHolding(*store, 4, floor) == (std::vector<int>{1, 2, 6, 10, 11}));
+    EXPECT_EQ(store->GetObject<TableObject<Rows::LinkActor>>(4), nullptr);
+    EXPECT_TRUE(store->Holds(link));
+    // So does a chain whose id the index alone holds.
+    modeltest::AddTo(*store, modeltest::MakeObject("Plain", 5, 0, 6));
+    auto* late = AddTableObject<Rows::StairActor>(*store, "Late", 0, 6, 6);
+    EXPECT_TRUE(RowsHolding(*store, 6, nullptr).empty());
 
-    // Taking the clashing objects out erases only their own entries: the
-    // first floor keeps every table and index entry.
+    // Taking the clashing objects out erases nothing of the first floor.
     store->RemoveObject(link);
     store->RemoveObject(second);
+    store->RemoveObject(late);
     EXPECT_EQ(RowsHolding(*store, 4, floor), (std::vector<int>{1, 2, 6, 10, 11}));
     EXPECT_EQ(store->GetObject(4), floor);
     EXPECT_EQ(store->GetObject(std::string("Floor")), floor);
