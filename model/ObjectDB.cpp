@@ -4,6 +4,7 @@
 #include "core/StringUtils.h"
 #include "model/ObjectDBMsgs.h"
 #include "model/ObjectTypeFlags.h"
+#include "model/Selection.h"
 
 #include <algorithm>
 #include <charconv>
@@ -55,7 +56,7 @@ void ObjectDescription::GetUses(std::vector<ObjectUseRecord>& out) const {
 
 // ------------------------------------------------------------ life
 
-ObjectDB::ObjectDB() = default;
+ObjectDB::ObjectDB() : selection_(std::make_unique<Selection>(this)) {}
 
 ObjectDB::~ObjectDB() {
     DeleteLeftovers();
@@ -210,6 +211,7 @@ void ObjectDB::EraseStray(const SimObject* object) {
 
 void ObjectDB::DetachOne(SimObject* object, const std::shared_ptr<ObjectDB>& self) {
     DetachUsers(object);
+    selection_->Forget({object});
     SendMsg(ObjectPreRemoveMsg({object}));
     object->DetachFromObjectDB(self);
     EraseStray(object);
@@ -264,6 +266,7 @@ std::vector<std::unique_ptr<SimObject>> ObjectDB::DetachObjects(const std::vecto
 
     const bool opened = BeginBatchUpdate();
     DetachUsersOfObjects(work);
+    selection_->Forget(work);
     SendMsg(ObjectPreRemoveMsg(work));
     for (SimObject* object : work) {
         object->DetachFromObjectDB(self);
@@ -291,6 +294,7 @@ void ObjectDB::DeleteObjects(const std::vector<SimObject*>& objects) {
 
 void ObjectDB::Clear() {
     const std::shared_ptr<ObjectDB> self = shared_from_this();
+    selection_->Clear(1);
     // No reference is rewritten while everything goes.
     for (auto& [id, description] : objects_) description.uses_.clear();
     std::vector<int> ids;
@@ -313,8 +317,10 @@ void ObjectDB::DeleteLeftovers() {
     for (const int id : ids) leftovers.push_back(GetObject(id));
     leftovers.insert(leftovers.end(), strays_.begin(), strays_.end());
     for (auto& [id, description] : objects_) description.uses_.clear();
+    selection_->Clear(1);
     for (SimObject* object : leftovers) {
         if (object->IsInitialised()) object->Fini();
+        selection_->Forget({object});
         SendMsg(ObjectPreRemoveMsg({object}));
         object->RemoveFromObjectDB(this);
         ForgetObject(object);

@@ -33,6 +33,7 @@ struct AttributeObjectReference;
 class Attribute;
 class GroupObject;
 class ObjectFilter;
+class Selection;
 class AttributeData;
 class Body;
 
@@ -133,6 +134,12 @@ public:
     std::string MakeUniqueName(const std::string& name, int start) const;
     // count such names, none of them entered.
     std::vector<std::string> MakeUniqueNames(const std::string& name, int count, int start) const;
+
+    // --- the selection (model/Selection.h), made with the store; objects
+    // that leave the store leave it first, with everything of theirs.
+
+    Selection& GetSelection() { return *selection_; }
+    const Selection& GetSelection() const { return *selection_; }
 
     // --- per-type tables (model/ObjectTables.h)
 
@@ -388,4 +395,6 @@ private:
     // Set when a table chain did not run to its end on leaving, so the next
     // ForgetObject looks through every table for entries of the object.
     bool tablesNeedSweep_ = false;
+    // Made last, with a back pointer to the store.
+    std::unique_ptr<Selection> selection_;
 };
