@@ -13,3 +13,4 @@ px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
 
 # model
 px_add_fuzz_target(model_object_xml DEPENDS px_model)
+px_add_fuzz_target(model_object_tables DEPENDS px_model)

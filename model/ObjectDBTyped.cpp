@@ -111,12 +111,12 @@ int ObjectDB::GatherWeighted(int row, const std::vector<px::GlobalID>& ids, cons
         const double weight = weights[i];
         if (!Counts(weight)) continue;
         const int id = GetObjectID(ids[i]);
-        SimObject* groupObject = FindInTable(ObjectTableRows::GroupObject, id);
-        if (groupObject != nullptr && Passes(filter, groupObject)) {
+        const SimObject* listed = FindInTable(ObjectTableRows::GroupObject, id);
+        const GroupObject* group = listed != nullptr ? listed->AsGroupObject() : nullptr;
+        if (group != nullptr && Passes(filter, group)) {
             std::vector<std::pair<SimObject*, double>> members;
             double sum = 0.0;
-            static_cast<const GroupObject*>(groupObject)
-                ->ForEachWeightedMember([this, row, filter, &members, &sum](SimObject* member, double share) {
+            group->ForEachWeightedMember([this, row, filter, &members, &sum](SimObject* member, double share) {
                     SimObject* entry = FindInTable(row, member->GetID());
                     if (entry == nullptr || !Passes(filter, member)) return;
                     // A share that is not a number counts as none.
