@@ -189,6 +189,24 @@ TEST(SelectionData, RepeatedNumbersStillRemoveTheNamedItem) {
     EXPECT_EQ(data.GetCount(16), 1);
 }
 
+TEST(SelectionData, ItemsWithoutAGeometryIndexAreKeptLikeAnyOther) {
+    // A face without a geometry index is no valid identifier, but it is
+    // stored: the entry is not dropped under it and it counts as selected.
+    SelectionData data;
+    Items added;
+    data.AddItem(Item(6, 16, -1, 2, 1), added);
+    data.AddItem(Item(6, 4, 0, 0, 2), added);
+    Items removed;
+    data.Remove(ComponentID(6, 4, 0, 0), removed);
+    EXPECT_TRUE(data.Contains(ComponentID(6, 16, -1, 2)));
+    EXPECT_FALSE(data.IsEmpty(16));
+    EXPECT_TRUE(data.ObjectHasChildren(6, 16));
+    EXPECT_EQ(data.FindIf(16, [](const SelectionItem&) { return true; }), Item(6, 16, -1, 2, 1));
+    data.TakeItems(0x3fff, removed);
+    EXPECT_EQ(removed.back(), Item(6, 16, -1, 2, 1));
+    EXPECT_TRUE(data.IsEmpty());
+}
+
 TEST(SelectionData, SearchesOfferOnlyObjectsSelectedAsAWhole) {
     SelectionData data;
     Items added;
