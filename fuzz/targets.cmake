@@ -19,3 +19,4 @@ px_add_fuzz_target(model_object_xml DEPENDS px_model)
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)
 px_add_fuzz_target(app_locale_settings DEPENDS px_app)
+px_add_fuzz_target(model_object_tables DEPENDS px_model)

@@ -23,6 +23,9 @@ struct GeometryEnums {
         ComponentPlaybackAgent = 512,
         ComponentHandleObject = 1024,
         ComponentHandleProcess = 2048,
+        // Two further handle kinds of the scene layer, without names.
+        ComponentHandleKind4096 = 4096,
+        ComponentHandleKind8192 = 8192,
     };
 };
 
@@ -46,6 +49,21 @@ struct ComponentID {
     static constexpr ComponentID S_WholeObject() { return {-1, GeometryEnums::ComponentObject, -1, -1}; }
 
     constexpr bool IsNone() const { return objectId == -1 && kind == 0 && geometryIndex == -1 && index == -1; }
+
+    // Whether the kind addresses a part of one geometry and so needs a
+    // geometry index: false for 0, the whole object and the four handle
+    // kinds, true for every other kind.
+    static constexpr bool IsIndexedKind(std::int32_t kind) {
+        return kind != 0 && kind != GeometryEnums::ComponentObject && kind != GeometryEnums::ComponentHandleObject &&
+               kind != GeometryEnums::ComponentHandleProcess && kind != GeometryEnums::ComponentHandleKind4096 &&
+               kind != GeometryEnums::ComponentHandleKind8192;
+    }
+    // An object id of 0 or more and a kind that is not 0; an indexed kind
+    // also needs a geometry index of 0 or more.
+    constexpr bool IsValid() const {
+        if (objectId < 0 || kind == 0) return false;
+        return !IsIndexedKind(kind) || geometryIndex >= 0;
+    }
 
     constexpr bool operator==(const ComponentID&) const = default;
     // By objectId, then geometryIndex, then kind, then index.

@@ -4,6 +4,7 @@
 #include "core/StringUtils.h"
 #include "model/ObjectDBMsgs.h"
 #include "model/ObjectTypeFlags.h"
+#include "model/Selection.h"
 
 #include <algorithm>
 #include <charconv>
@@ -55,7 +56,7 @@ void ObjectDescription::GetUses(std::vector<ObjectUseRecord>& out) const {
 
 // ------------------------------------------------------------ life
 
-ObjectDB::ObjectDB() = default;
+ObjectDB::ObjectDB() : selection_(std::make_unique<Selection>(this)) {}
 
 ObjectDB::~ObjectDB() {
     DeleteLeftovers();
@@ -210,6 +211,7 @@ void ObjectDB::EraseStray(const SimObject* object) {
 
 void ObjectDB::DetachOne(SimObject* object, const std::shared_ptr<ObjectDB>& self) {
     DetachUsers(object);
+    selection_->Forget({object});
     SendMsg(ObjectPreRemoveMsg({object}));
     object->DetachFromObjectDB(self);
     EraseStray(object);
@@ -264,6 +266,7 @@ std::vector<std::unique_ptr<SimObject>> ObjectDB::DetachObjects(const std::vecto
 
     const bool opened = BeginBatchUpdate();
     DetachUsersOfObjects(work);
+    selection_->Forget(work);
     SendMsg(ObjectPreRemoveMsg(work));
     for (SimObject* object : work) {
         object->DetachFromObjectDB(self);
@@ -291,6 +294,7 @@ void ObjectDB::DeleteObjects(const std::vector<SimObject*>& objects) {
 
 void ObjectDB::Clear() {
     const std::shared_ptr<ObjectDB> self = shared_from_this();
+    selection_->Clear(1);
     // No reference is rewritten while everything goes.
     for (auto& [id, description] : objects_) description.uses_.clear();
     std::vector<int> ids;
@@ -313,8 +317,10 @@ void ObjectDB::DeleteLeftovers() {
     for (const int id : ids) leftovers.push_back(GetObject(id));
     leftovers.insert(leftovers.end(), strays_.begin(), strays_.end());
     for (auto& [id, description] : objects_) description.uses_.clear();
+    selection_->Clear(1);
     for (SimObject* object : leftovers) {
         if (object->IsInitialised()) object->Fini();
+        selection_->Forget({object});
         SendMsg(ObjectPreRemoveMsg({object}));
         object->RemoveFromObjectDB(this);
         ForgetObject(object);
@@ -453,6 +459,15 @@ void ObjectDB::ForgetObject(const SimObject* object) {
     if (object == nullptr) return;
     const int id = object->GetID();
     const auto entry = objects_.find(id);
+    // Still indexed after leaving: its table chain did not run to the end.
+    if (entry != objects_.end() && entry->second.object_ == object) tablesNeedSweep_ = true;
+    if (tablesNeedSweep_) {
+        tablesNeedSweep_ = false;
+        for (ObjectTable& table : tables_) {
+            const auto found = table.find(id);
+            if (found != table.end() && found->second == object) table.erase(found);
+        }
+    }
     if (entry != objects_.end()) {
         // Another object may hold the id (a clash on adding): its entry stays.
         if (entry->second.object_ != object) return;
@@ -463,4 +478,86 @@ void ObjectDB::ForgetObject(const SimObject* object) {
     if (known != globalIds_.end() && known->second == id && GetObject(id) == nullptr) globalIds_.erase(known);
     const auto named = names_.find(object->GetName());
     if (named != names_.end() && named->second == id && GetObject(id) == nullptr) names_.erase(named);
+}
+
+// ------------------------------------------------------------ per-type tables
+
+bool ObjectDB::AddObjectToTable(int row, SimObject* object) {
+    if (object == nullptr) return false;
+    const int id = object->GetID();
+    const int first = row;
+    for (; row >= 0; row = GetObjectTableRowInfo(row).next) {
+        if (row >= ObjectTableRows::Count) return false;
+        const auto [entry, added] = tables_[static_cast<std::size_t>(row)].try_emplace(id, object);
+        if (!added) {
+            const SimObject* existing = entry->second;
+            Warn(FillPlaceholders("Internal DB: Attempt to add new %1 using existing ID: new=(%2,%3), existing=(%4,%5).",
+                                  {Decimal(object->GetObjectType()), object->GetName(), Decimal(id),
+                                   existing->GetName(), Decimal(existing->GetID())}));
+            EraseTableEntries(first, object);
+            return false;
+        }
+    }
+    const bool indexed = AddObjectCore(object);
+    // Entered nowhere else either: no table may name an object that the id
+    // index gave to another (typed look-ups would find the wrong object).
+    if (!indexed && GetObject(id) != object) EraseTableEntries(first, object);
+    return indexed;
+}
+
+void ObjectDB::EraseTableEntries(int row, const SimObject* object) {
+    for (; row >= 0 && row < ObjectTableRows::Count; row = GetObjectTableRowInfo(row).next) {
+        ObjectTable& table = tables_[static_cast<std::size_t>(row)];
+        const auto entry = table.find(object->GetID());
+        if (entry != table.end() && entry->second == object) table.erase(entry);
+    }
+}
+
+SimObject* ObjectDB::RemoveObjectFromTable(int row, SimObject* object) {
+    if (object == nullptr) return nullptr;
+    const int id = object->GetID();
+    for (; row >= 0; row = GetObjectTableRowInfo(row).next) {
+        ObjectTable* table = row < ObjectTableRows::Count ? &tables_[static_cast<std::size_t>(row)] : nullptr;
+        const auto entry = table != nullptr ? table->find(id) : ObjectTable::iterator();
+        // Only the entry that names this object goes: after a clash on
+        // adding, another object holds the id.
+        if (table == nullptr || entry == table->end() || entry->second != object) {
+            WarnUnknown(object);
+            tablesNeedSweep_ = true;
+            return nullptr;
+        }
+        table->erase(entry);
+    }
+    return RemoveObjectCore(object);
+}
+
+const ObjectDB::ObjectTable& ObjectDB::GetTable(int row) const {
+    static const ObjectTable empty;
+    if (row < 0 || row >= ObjectTableRows::Count) return empty;
+    return tables_[static_cast<std::size_t>(row)];
+}
+
+int ObjectDB::AppendTableIDs(int row, std::vector<int>& out) const {
+    if (row == ObjectTableRows::AllObjects) {
+        const std::size_t first = out.size();
+        out.reserve(first + objects_.size());
+        for (const auto& [id, description] : objects_) out.push_back(id);
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end());
+        return static_cast<int>(objects_.size());
+    }
+    const ObjectTable& table = GetTable(row);
+    if (table.empty()) return 0;
+    out.reserve(out.size() + table.size());
+    for (const auto& [id, object] : table) out.push_back(id);
+    return static_cast<int>(table.size());
+}
+
+int ObjectDB::GetObjectIDs(int type, std::vector<int>& out) const {
+    const int row = GetObjectTableRowForType(type);
+    return row >= 0 ? AppendTableIDs(row, out) : 0;
+}
+
+int ObjectDB::GetObjectIDs(int type, int subtype, std::vector<int>& out) const {
+    const int row = GetObjectTableRowForTypeAndSubtype(type, subtype);
+    return row >= 0 ? AppendTableIDs(row, out) : 0;
 }

@@ -4,9 +4,11 @@
 #include "core/GlobalID.h"
 #include "core/MsgManager.h"
 #include "core/Mutex.h"
+#include "model/ObjectTables.h"
 #include "model/ObjectUseRecord.h"
 #include "model/SimObject.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <set>
@@ -29,6 +31,9 @@
 
 struct AttributeObjectReference;
 class Attribute;
+class GroupObject;
+class ObjectFilter;
+class Selection;
 class AttributeData;
 class Body;
 
@@ -130,6 +135,155 @@ public:
     // count such names, none of them entered.
     std::vector<std::string> MakeUniqueNames(const std::string& name, int count, int start) const;
 
+    // --- the selection (model/Selection.h), made with the store; objects
+    // that leave the store leave it first, with everything of theirs.
+
+    Selection& GetSelection() { return *selection_; }
+    const Selection& GetSelection() const { return *selection_; }
+
+    // --- per-type tables (model/ObjectTables.h)
+
+    using ObjectTable = std::map<int, SimObject*>;
+
+    // The per-table step of entering, from row along its chain: a taken id
+    // ends the chain with a warning (and false) and takes back the entries
+    // this chain made; after the root table the indexes follow
+    // (AddObjectCore), whose result is the result.
+    bool AddObjectToTable(int row, SimObject* object);
+    // The per-table step of taking out, from row along its chain: a table
+    // without this object under its id ends the chain with a warning (and
+    // null); after the root table the indexes follow (RemoveObjectCore).
+    SimObject* RemoveObjectFromTable(int row, SimObject* object);
+    // An empty table for a row outside the catalogue.
+    const ObjectTable& GetTable(int row) const;
+    template <class T>
+    ObjectTableView<T> GetTable() const {
+        return ObjectTableView<T>(GetTable(ObjectTableRowOf<T>()));
+    }
+    // Appends, ascending, the ids of every object of the type (types 0 to
+    // 21), or of the type and subtype (the pairs of the catalogue; types
+    // without kinds take any subtype); answers how many.
+    int GetObjectIDs(int type, std::vector<int>& out) const;
+    int GetObjectIDs(int type, int subtype, std::vector<int>& out) const;
+
+    // --- typed look-ups over the tables (T: a bound class, or SimObject for
+    // every object); they change nothing and append to the caller's lists.
+    // A missing filter lets every object pass.
+
+    template <class T>
+    T* GetObject(int id) const {
+        return static_cast<T*>(FindInTable(ObjectTableRowOf<T>(), id));
+    }
+    // Null when the id names no object of class T.
+    template <class T>
+    T* GetObject(const px::GlobalID& id) const {
+        return static_cast<T*>(FindInTable(ObjectTableRowOf<T>(), GetObjectID(id)));
+    }
+    template <class T>
+    T* GetObject(const std::string& name) const {
+        return static_cast<T*>(FindInTable(ObjectTableRowOf<T>(), GetObjectID(name)));
+    }
+    template <class T>
+    bool HasObject(const std::string& name) const {
+        return GetObject<T>(name) != nullptr;
+    }
+    // Ascending ids; answers how many.
+    template <class T>
+    int GetObjectIDs(std::vector<int>& out) const {
+        return AppendTableIDs(ObjectTableRowOf<T>(), out);
+    }
+    template <class T>
+    int GetObjects(std::vector<T*>& out) const {
+        return AppendFound<T>(TableObjects(ObjectTableRowOf<T>()), out);
+    }
+    // The objects of class T among the ids of the type and subtype.
+    template <class T>
+    int GetObjectsOfType(int type, int subtype, std::vector<T*>& out) const {
+        return AppendFound<T>(ObjectsOfType(ObjectTableRowOf<T>(), type, subtype), out);
+    }
+    // The group's members of class T that the filter passes; nothing when
+    // object is no group or the filter refuses the group.
+    template <class T, class U = T>
+    int GatherObjectsFromGroup(const SimObject* object, std::vector<U*>& out,
+                               const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        std::vector<SimObject*> found;
+        GatherFromGroup(ObjectTableRowOf<T>(), object, found, filter.get());
+        return AppendFound<T>(found, out);
+    }
+    // A group gives its accepted members; any other object of class T
+    // itself, filter or no filter.
+    template <class T, class U = T>
+    int GatherObjectsFromObjectOrGroup(const px::GlobalID& id, std::vector<U*>& out,
+                                       const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        return GatherObjectsFromObjectOrGroup<T, U>(FindInTable(ObjectTableRows::AllObjects, GetObjectID(id)), out,
+                                                    filter);
+    }
+    template <class T, class U = T>
+    int GatherObjectsFromObjectOrGroup(int id, std::vector<U*>& out,
+                                       const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        return GatherObjectsFromObjectOrGroup<T, U>(FindInTable(ObjectTableRows::AllObjects, id), out, filter);
+    }
+    template <class T, class U = T>
+    int GatherObjectsFromObjectOrGroup(const SimObject* object, std::vector<U*>& out,
+                                       const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        std::vector<SimObject*> found;
+        GatherFromObjectOrGroup(ObjectTableRowOf<T>(), object, found, filter.get());
+        return AppendFound<T>(found, out);
+    }
+    // Each distinct object once, where it first turns up.
+    template <class T, class U = T>
+    int GatherObjectsFromObjectsOrGroups(const std::vector<px::GlobalID>& ids, std::vector<U*>& out,
+                                         const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        std::vector<SimObject*> found;
+        GatherFromObjectsOrGroups(ObjectTableRowOf<T>(), ids, found, filter.get());
+        return AppendFound<T>(found, out);
+    }
+    // Objects with their shares of the total weight (groups share theirs
+    // among their accepted members by member weight), in pairs at the same
+    // positions; repeats stay. Entries beyond the shorter list, weights
+    // below 1e-7 in size and weights that are not finite take no part.
+    template <class T, class U = T>
+    int GatherWeightedObjectsFromObjectsOrGroups(const std::vector<px::GlobalID>& ids,
+                                                 const std::vector<double>& weights, std::vector<U*>& out,
+                                                 std::vector<double>& outWeights,
+                                                 const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        std::vector<SimObject*> found;
+        GatherWeighted(ObjectTableRowOf<T>(), ids, weights, found, outWeights, filter.get());
+        return AppendFound<T>(found, out);
+    }
+    template <class T, class U = T>
+    int GatherWeightedObjectsFromObjectOrGroup(const px::GlobalID& id, std::vector<U*>& out,
+                                               std::vector<double>& outWeights,
+                                               const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        return GatherWeightedObjectsFromObjectsOrGroups<T, U>({id}, {1.0}, out, outWeights, filter);
+    }
+    template <class T>
+    int GatherGlobalIDsFromObjectOrGroup(const px::GlobalID& id, std::vector<px::GlobalID>& out,
+                                         const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        std::vector<SimObject*> found;
+        const int count = GatherFromObjectOrGroup(
+            ObjectTableRowOf<T>(), FindInTable(ObjectTableRows::AllObjects, GetObjectID(id)), found, filter.get());
+        AppendGlobalIDs(found, out);
+        return count;
+    }
+    template <class T>
+    int GatherWeightedGlobalIDsFromObjectOrGroup(const px::GlobalID& id, std::vector<px::GlobalID>& out,
+                                                 std::vector<double>& outWeights,
+                                                 const std::shared_ptr<ObjectFilter>& filter = nullptr) const {
+        std::vector<SimObject*> found;
+        const int count = GatherWeighted(ObjectTableRowOf<T>(), {id}, {1.0}, found, outWeights, filter.get());
+        AppendGlobalIDs(found, out);
+        return count;
+    }
+    // In ascending id order.
+    template <class T, class Function>
+    void ForEachObject(Function&& function) const {
+        for (SimObject* object : TableObjects(ObjectTableRowOf<T>())) function(static_cast<T*>(object));
+    }
+    // The name of the object with that GlobalID; a shared empty text when
+    // there is none.
+    const std::string& GetObjectName(const px::GlobalID& id) const;
+
     // --- the index step of the per-type chains
 
     // Enters the object into the id, GlobalID and name indexes (renaming a
@@ -195,6 +349,30 @@ private:
     void DeleteLeftovers();
     void WarnUnknown(const SimObject* object) const;
     void EraseStray(const SimObject* object);
+    // Erases the object's entries along the chain from row.
+    void EraseTableEntries(int row, const SimObject* object);
+    // Appends the ids of one table (the id index for AllObjects), ascending.
+    int AppendTableIDs(int row, std::vector<int>& out) const;
+    // The row-based work of the typed look-ups; null when the table (or, for
+    // AllObjects, the id index) does not hold the id.
+    SimObject* FindInTable(int row, int id) const;
+    std::vector<SimObject*> TableObjects(int row) const;
+    std::vector<SimObject*> ObjectsOfType(int row, int type, int subtype) const;
+    int GatherFromGroup(int row, const SimObject* object, std::vector<SimObject*>& out,
+                        const ObjectFilter* filter) const;
+    int GatherFromObjectOrGroup(int row, const SimObject* object, std::vector<SimObject*>& out,
+                                const ObjectFilter* filter) const;
+    int GatherFromObjectsOrGroups(int row, const std::vector<px::GlobalID>& ids, std::vector<SimObject*>& out,
+                                  const ObjectFilter* filter) const;
+    int GatherWeighted(int row, const std::vector<px::GlobalID>& ids, const std::vector<double>& weights,
+                       std::vector<SimObject*>& out, std::vector<double>& outWeights, const ObjectFilter* filter) const;
+    static void AppendGlobalIDs(const std::vector<SimObject*>& objects, std::vector<px::GlobalID>& out);
+    template <class T, class U>
+    static int AppendFound(const std::vector<SimObject*>& found, std::vector<U*>& out) {
+        out.reserve(out.size() + found.size());
+        for (SimObject* object : found) out.push_back(static_cast<T*>(object));
+        return static_cast<int>(found.size());
+    }
 
     // The id the next object without one would get; 64 bits, so an id of
     // 2147483647 from a file cannot make it overflow.
@@ -211,4 +389,12 @@ private:
     // Ordered by id, so deferred updates run in a defined order (the
     // pointer only parts objects that clash on their id).
     std::set<std::pair<int, SimObject*>> deferred_;
+
+    // One per catalogue row, in row order.
+    std::array<ObjectTable, ObjectTableRows::Count> tables_;
+    // Set when a table chain did not run to its end on leaving, so the next
+    // ForgetObject looks through every table for entries of the object.
+    bool tablesNeedSweep_ = false;
+    // Made last, with a back pointer to the store.
+    std::unique_ptr<Selection> selection_;
 };

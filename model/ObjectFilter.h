@@ -91,6 +91,26 @@ struct IsAnyOf3 : ObjectFilterPolicy<IsAnyOf3<A, B, C>> {
     }
 };
 
+// Whether object is a group and test passes at least one of the members
+// that its member walk visits (every member is visited). False for null, for
+// an object that is not a group and for a group outside a store.
+bool AnyGroupMemberPasses(const SimObject* object, bool (*test)(const SimObject*));
+
+// A group with a member that F passes; member groups count only when F
+// passes them, their own members are not looked at.
+template <class F>
+struct IsGroupMatching : ObjectFilterPolicy<IsGroupMatching<F>> {
+    static bool S_IncludeObject(const SimObject* object) { return AnyGroupMemberPasses(object, &F::S_IncludeObject); }
+};
+
+// F itself, or else a group with a member that F passes.
+template <class F>
+struct IsObjectOrGroupMatching : ObjectFilterPolicy<IsObjectOrGroupMatching<F>> {
+    static bool S_IncludeObject(const SimObject* object) {
+        return F::S_IncludeObject(object) || IsGroupMatching<F>::S_IncludeObject(object);
+    }
+};
+
 // The object's Enabled value; an object without it counts as enabled.
 struct IsObjectEnabled : ObjectFilterPolicy<IsObjectEnabled> {
     static bool S_IncludeObject(const SimObject* object) { return object != nullptr && object->IsEnabled(); }

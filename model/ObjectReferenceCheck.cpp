@@ -2,6 +2,7 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/WeightedGlobalIDVector.h"
+#include "model/GroupObject.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectFilter.h"
 #include "model/issues/ReferenceAttributeIssue.h"
@@ -13,6 +14,20 @@ namespace {
 // Appends id unless it is listed already, so an issue names each object once.
 void AddOnce(std::vector<px::GlobalID>& list, const px::GlobalID& id) {
     if (std::find(list.begin(), list.end(), id) == list.end()) list.push_back(id);
+}
+
+// Whether a collection offers anything to use: a member that the filter
+// passes, that is enabled and that is no group (groups are never expanded
+// further). Groups of other kinds count as themselves.
+bool IsUnusableCollection(const SimObject* object, const ObjectFilter* filter) {
+    const GroupObject* group = object->AsGroupObject();
+    if (group == nullptr || group->GetGroupType() != GroupObjectEnums::GroupCollection) return false;
+    bool usable = false;
+    group->ForEachMember([&usable, filter](const SimObject* member) {
+        if (usable || member->AsGroupObject() != nullptr || member->IsDisabled()) return;
+        usable = filter == nullptr || filter->Includes(member);
+    });
+    return !usable;
 }
 
 }  // namespace
@@ -41,6 +56,7 @@ int ObjectReferenceCheck::Run(const std::vector<px::GlobalID>& ids, bool weighte
     std::vector<px::GlobalID> wrongType;
     std::vector<px::GlobalID> disabled;
     std::vector<px::GlobalID> zeroWeights;
+    std::vector<px::GlobalID> unusableCollections;
     bool anyUsable = false;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         const SimObject* object = db_->GetObject(ids[i]);
@@ -54,6 +70,8 @@ int ObjectReferenceCheck::Run(const std::vector<px::GlobalID>& ids, bool weighte
         }
         if (object->IsDisabled()) {
             AddOnce(disabled, ids[i]);
+        } else if (IsUnusableCollection(object, filter_.get())) {
+            AddOnce(unusableCollections, ids[i]);
         } else {
             anyUsable = true;
         }
@@ -72,6 +90,12 @@ int ObjectReferenceCheck::Run(const std::vector<px::GlobalID>& ids, bool weighte
     if (!anyUsable && !disabled.empty()) {
         issue_ = ReferenceAttributeIssue::MakeDisabledReferences(disabled);
         return ResultDisabled;
+    }
+    if (!unusableCollections.empty()) {
+        // Only a warning while other references stay usable.
+        issue_ = ReferenceAttributeIssue::MakeUnusableCollections(
+            unusableCollections, anyUsable ? IssueEnums::CategoryWarning : IssueEnums::CategoryError);
+        return anyUsable ? ResultPartlyUnusableCollections : ResultUnusableCollections;
     }
     if (!zeroWeights.empty()) {
         issue_ = ReferenceAttributeIssue::MakeZeroWeights(zeroWeights);

@@ -14,6 +14,7 @@
 #include "model/ObjectDB.h"
 #include "model/ObjectDBAttributeValidator.h"
 #include "model/ObjectTypeTable.h"
+#include "model/Selection.h"
 #include "model/SimObjectAttr.h"
 
 #include <algorithm>
@@ -404,6 +405,8 @@ void SimObject::SetStateFlag(std::uint8_t mask, bool on) {
 
 SceneObject* SimObject::AsSceneObject() { return nullptr; }
 const SceneObject* SimObject::AsSceneObject() const { return nullptr; }
+bool SimObject::IsSelected() const { return db_ && db_->GetSelection().IsObjectSelected(this); }
+
 GroupObject* SimObject::AsGroupObject() { return nullptr; }
 const GroupObject* SimObject::AsGroupObject() const { return nullptr; }
 Bookmark* SimObject::AsBookmark() { return nullptr; }

@@ -200,6 +200,10 @@ public:
     virtual Bookmark* AsBookmark();
     virtual const Bookmark* AsBookmark() const;
 
+    // Whether the store's selection holds the object as a whole; false
+    // outside a store.
+    bool IsSelected() const;
+
     // --- sub-objects
 
     void AddSubObject(std::unique_ptr<SimObject> object);

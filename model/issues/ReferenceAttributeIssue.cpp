@@ -267,8 +267,9 @@ ReferenceAttributeIssue::Ptr ReferenceAttributeIssue::MakeWrongTypeReferences(co
     return WithReferences(WrongTypeReferences, ids);
 }
 
-ReferenceAttributeIssue::Ptr ReferenceAttributeIssue::MakeUnusableCollections(const std::vector<px::GlobalID>& ids) {
-    return WithReferences(UnusableCollections, ids);
+ReferenceAttributeIssue::Ptr ReferenceAttributeIssue::MakeUnusableCollections(const std::vector<px::GlobalID>& ids,
+                                                                             int category) {
+    return WithReferences(UnusableCollections, ids, category);
 }
 
 ReferenceAttributeIssue::Ptr ReferenceAttributeIssue::MakeDisabledReferences(const std::vector<px::GlobalID>& ids) {

@@ -63,7 +63,8 @@ public:
     static Ptr MakeCircularReference(const std::vector<px::GlobalID>& path, const BaseObject* target);
     static Ptr MakeUnknownReferences(int count);
     static Ptr MakeWrongTypeReferences(const std::vector<px::GlobalID>& ids);
-    static Ptr MakeUnusableCollections(const std::vector<px::GlobalID>& ids);
+    // The reference check gives category 2 when other references stay usable.
+    static Ptr MakeUnusableCollections(const std::vector<px::GlobalID>& ids, int category = CategoryError);
     static Ptr MakeDisabledReferences(const std::vector<px::GlobalID>& ids);
     static Ptr MakeNoUsableObjects();
     static Ptr MakeZeroWeights(const std::vector<px::GlobalID>& ids);

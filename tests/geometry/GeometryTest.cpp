@@ -126,6 +126,30 @@ TEST(ComponentID, NoneValueAndOrder) {
     EXPECT_EQ(hit.handleData, -1);
 }
 
+TEST(ComponentID, KindsThatNeedAGeometryIndex) {
+    const struct {
+        std::int32_t kind;
+        bool indexed;
+    } kinds[] = {{0, false},   {1, false},   {2, true},     {4, true},     {8, true},
+                 {16, true},   {32, true},   {64, true},    {128, true},   {256, true},
+                 {512, true},  {1024, false}, {2048, false}, {4096, false}, {8192, false},
+                 {3, true},    {-1, true}};
+    for (const auto& k : kinds) {
+        SCOPED_TRACE(k.kind);
+        EXPECT_EQ(ComponentID::IsIndexedKind(k.kind), k.indexed);
+        // Without a geometry index only the kinds that need none are valid;
+        // with one every kind but 0 is.
+        EXPECT_EQ(ComponentID(0, k.kind, -1, -1).IsValid(), k.kind != 0 && !k.indexed);
+        EXPECT_EQ(ComponentID(0, k.kind, 0, -1).IsValid(), k.kind != 0);
+        // A negative object id never is.
+        EXPECT_FALSE(ComponentID(-1, k.kind, 0, 0).IsValid());
+    }
+    static_assert(ComponentID(0, 1, -1, -1).IsValid());
+    static_assert(!ComponentID(0, 16, -1, -1).IsValid());
+    static_assert(!ComponentID(7, 0, 2, 3).IsValid());
+    EXPECT_FALSE(ComponentID().IsValid());
+}
+
 TEST(Geometry, AllComponentIDsWalkTheKindsInOrder) {
     TestShape shape;
     // Counts for kinds 1 (object), 2, 4, 16, 256 and 512: only 2 to 256 list.

@@ -8,6 +8,7 @@
 #include "attributes/WeightedGlobalIDVectorAttributeData.h"
 #include "attributes/constants/AttributeIndex.h"
 #include "core/MsgManager.h"
+#include "model/GroupObject.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectDBMsgs.h"
 #include "model/ObjectFilter.h"
@@ -130,6 +131,70 @@ private:
     int type_;
     int subtype_;
 };
+
+// A test object bound to one per-type table row, so it enters the tables
+// of that row's chain like the class that owns the row.
+template <int Row>
+class TableObject : public TestObject {
+public:
+    using ObjectTableClass = TableObject;
+    static constexpr int kObjectTableRow = Row;
+
+    using TestObject::TestObject;
+    void AddToObjectDB(ObjectDB* db) override { EnterObjectTables(db, Row, this); }
+    void RemoveFromObjectDB(ObjectDB* db) override {
+        if (!skipRemoval) LeaveObjectTables(db, Row, this);
+    }
+};
+
+template <int Row>
+std::unique_ptr<TableObject<Row>> MakeTableObject(const std::string& name, int type, int subtype = 0, int id = -1) {
+    return std::make_unique<TableObject<Row>>(name, type, subtype, id);
+}
+
+template <int Row>
+TableObject<Row>* AddTableObject(ObjectDB& db, const std::string& name, int type, int subtype = 0, int id = -1) {
+    return static_cast<TableObject<Row>*>(db.AddObject(MakeTableObject<Row>(name, type, subtype, id)));
+}
+
+// A plain group of any kind, in the collection row; its members are held in
+// MembersAttr or, weighted, in ShareAttr.
+class TestGroup : public GroupObject {
+    PX_OBJECT_TABLE(TestGroup, Collection)
+
+public:
+    explicit TestGroup(const std::string& name = "", int kind = GroupCollection, bool weighted = false, int id = -1)
+        : GroupObject(px::GlobalID(), id, name), kind_(kind), weighted_(weighted) {
+        if (weighted) {
+            AddAttributeWithFlags(std::make_unique<ShareAttr>(), Attribute::EmptyAllowed);
+        } else {
+            AddAttributeWithFlags(std::make_unique<MembersAttr>(), Attribute::EmptyAllowed);
+        }
+    }
+    std::unique_ptr<SimObject> Clone() const override { return std::make_unique<TestGroup>("", kind_, weighted_); }
+    int GetGroupType() const override { return kind_; }
+    int GetMemberAttributeID() const override { return memberAttribute != 0 ? memberAttribute : DefaultMemberAttribute(); }
+
+    void SetMembers(const std::vector<px::GlobalID>& ids) { GetAttribute(MembersAttr::kAttributeID)->SetValue(ids); }
+    std::vector<px::GlobalID> GetMembers() const { return GetBaseMemberGlobalIDs(); }
+    int GetDirtyCount() const { return GetAttributeData(GroupObjectAttr::BaseMembersDirtyCount::kAttributeID).GetInt(); }
+
+    // Another attribute to hold the members (0: the one made above).
+    int memberAttribute = 0;
+
+private:
+    int DefaultMemberAttribute() const { return weighted_ ? ShareAttr::kAttributeID : MembersAttr::kAttributeID; }
+
+    int kind_;
+    bool weighted_;
+};
+
+inline TestGroup* AddGroup(ObjectDB& db, const std::string& name, const std::vector<px::GlobalID>& members = {},
+                           int kind = GroupObjectEnums::GroupCollection) {
+    auto* group = static_cast<TestGroup*>(db.AddObject(std::make_unique<TestGroup>(name, kind)));
+    group->SetMembers(members);
+    return group;
+}
 
 inline std::unique_ptr<TestObject> MakeObject(const std::string& name = "", int type = 5, int subtype = 0,
                                               int id = -1) {

@@ -188,6 +188,63 @@ TEST(AttributeValidation, TheCheckReportsTheFirstProblem) {
     EXPECT_EQ(unfiltered.Check({floor}), ObjectReferenceCheck::ResultOK);
 }
 
+TEST(AttributeValidation, CollectionsWithoutUsableMembers) {
+    Fixture f;
+    TestObject* cordon = AddTo(*f.store, MakeObject("Cordon", 0, 22));
+    TestObject* offCordon = AddTo(*f.store, MakeObject("OffCordon", 0, 22));
+    offCordon->AddAttribute(std::make_unique<SimObjectAttr::Enabled>(false));
+    const auto collection = [&f](const char* name, const std::vector<px::GlobalID>& members,
+                                 int kind = GroupObjectEnums::GroupCollection) {
+        return modeltest::AddGroup(*f.store, name, members, kind)->GetGlobalID();
+    };
+    const px::GlobalID usable = collection("Usable", {f.floor->GetGlobalID(), cordon->GetGlobalID()});
+    const px::GlobalID empty = collection("Empty", {});
+    const px::GlobalID disabledOnly = collection("DisabledOnly", {offCordon->GetGlobalID()});
+    const px::GlobalID floorsOnly = collection("FloorsOnly", {f.floor->GetGlobalID()});
+    const px::GlobalID nested = collection("Nested", {usable});
+    const px::GlobalID emptyZone = collection("EmptyZone", {}, GroupObjectEnums::GroupZone);
+
+    // Members count when the filter passes them, they are enabled and they
+    // are no groups; other group kinds count as themselves.
+    const auto cordons = std::make_shared<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 22>>>();
+    const struct {
+        const char* what;
+        std::shared_ptr<ObjectFilter> filter;
+        std::vector<px::GlobalID> ids;
+        int result;
+        int category;
+    } cases[] = {
+        {"usable", cordons, {usable}, ObjectReferenceCheck::ResultOK, 0},
+        {"empty alone", nullptr, {empty}, ObjectReferenceCheck::ResultUnusableCollections, 3},
+        {"empty beside a cordon", nullptr, {cordon->GetGlobalID(), empty},
+         ObjectReferenceCheck::ResultPartlyUnusableCollections, 2},
+        {"disabled members", cordons, {disabledOnly}, ObjectReferenceCheck::ResultUnusableCollections, 3},
+        {"members the filter refuses", nullptr, {floorsOnly}, ObjectReferenceCheck::ResultOK, 0},
+        {"nested", nullptr, {nested, usable}, ObjectReferenceCheck::ResultPartlyUnusableCollections, 2},
+        {"an empty zone is no collection", nullptr, {emptyZone}, ObjectReferenceCheck::ResultOK, 0},
+        {"wrong type first", cordons, {empty}, ObjectReferenceCheck::ResultWrongType, 3},
+        {"disabled first", nullptr, {f.off->GetGlobalID(), empty}, ObjectReferenceCheck::ResultDisabled, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjectReferenceCheck check(f.store.db, c.filter, 0);
+        EXPECT_EQ(check.Check(c.ids), c.result);
+        if (c.result == ObjectReferenceCheck::ResultOK) {
+            EXPECT_EQ(check.GetIssue(), nullptr);
+            continue;
+        }
+        EXPECT_EQ(check.GetIssue()->GetCategory(), c.category);
+    }
+
+    // Through the validator: 6013 naming the collections. (An attribute
+    // that admits groups only would judge the members by that filter too, as
+    // gathering with it does.)
+    f.holder->GetAttribute(MembersAttr::kAttributeID)->SetValue(std::vector<px::GlobalID>{usable, empty, empty});
+    EXPECT_EQ(f.Validate(MembersAttr::kAttributeID), std::vector<int>{6013});
+    EXPECT_EQ(f.last->GetCategory(), 2);
+    EXPECT_EQ(f.last->GetData("ReferenceGlobalIDs").GetVectorGlobalID(), std::vector<px::GlobalID>{empty});
+}
+
 // A logic value that refers to the objects of a fixed path.
 class PathValue : public CircularlyReferenceable {
 public:

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "model/ObjectFilter.h"
+#include "model/ObjectTypeFlags.h"
+
+#include <memory>
+
+// The object filters that accept an object of some kind or a group holding
+// one, each with its member suffix (context "ctxCollectionMemberSuffix").
+// Attributes name them as their object filter; each is made once, on first
+// use, and shared.
+namespace MemberFilters {
+
+using FloorsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 2>>;
+using PortalsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>;
+using ServersTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 20>>;
+using CordonsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 22>>;
+using ElevatorsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 24>>;
+using WaitSpacesTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 25>>;
+using EventsTest = IsObjectOrGroupMatching<IsObjectOfType<2>>;
+using TokensTest = IsObjectOrGroupMatching<IsObjectOfType<3>>;
+using TallysTest = IsObjectOrGroupMatching<IsObjectOfType<4>>;
+using ProfilesTest = IsObjectOrGroupMatching<IsObjectOfType<5>>;
+using SimRunsTest = IsObjectOrGroupMatching<IsObjectOfType<13>>;
+using NetworksTest = IsObjectOrGroupMatching<IsObjectOfType<20>>;
+// Without a suffix: avatars, and event kinds that create agents (trait 8).
+using AvatarsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 12>>;
+using AgentCreatingTest = IsObjectOrGroupMatching<HasTrait<8>>;
+
+// "Floors", "Portals", ... "Networks".
+const std::shared_ptr<ObjectFilter>& Floors();
+const std::shared_ptr<ObjectFilter>& Portals();
+const std::shared_ptr<ObjectFilter>& Servers();
+const std::shared_ptr<ObjectFilter>& Cordons();
+const std::shared_ptr<ObjectFilter>& Elevators();
+const std::shared_ptr<ObjectFilter>& WaitSpaces();
+const std::shared_ptr<ObjectFilter>& Events();
+const std::shared_ptr<ObjectFilter>& Tokens();
+const std::shared_ptr<ObjectFilter>& Tallys();
+const std::shared_ptr<ObjectFilter>& Profiles();
+const std::shared_ptr<ObjectFilter>& SimRuns();
+const std::shared_ptr<ObjectFilter>& Networks();
+
+}  // namespace MemberFilters
