@@ -79,7 +79,7 @@ SpatialBox GetSpatialBox(const MeshFaceHandle& handle);
 
 using MeshFaceSpatialSet = SpatialSet<MeshFaceHandle>;
 
-// Scope of the mesh's enumerations.
+// Scope of the mesh's enumerations (a base of every mesh; none so far).
 struct MeshGeometryEnums {};
 
 // A triangle mesh: points, faces that index them and the edges derived from
@@ -363,8 +363,9 @@ Vec3d GetMinimumPointInDirection(const std::vector<Vec3d>& points, const Vec3d& 
 Vec3d GetComponentsMinimumPointInDirection(const MeshGeometry& mesh, const std::vector<ComponentID>& ids,
                                            const Vec3d& direction);
 
-// A unit vector perpendicular to w (w's largest components decide the
-// pair); left unnormalised when it has length 0.
+// The in-plane axis of plane frames: (0, z, -y) when |y| >= |x|, else
+// (z, 0, -x) when |z| >= |y|, else (-y, x, 0), normalised (a zero vector
+// stays zero).
 Vec3d GetPerpendicular(const Vec3d& w);
 
 }  // namespace geometry
