@@ -1,0 +1,252 @@
+// The mesh's XML reader (current "Vertices"/"Faces" form and the older
+// "Triangles" form, which goes through the triangle import), fed one value,
+// two values or a whole document. Every mesh read must keep the face and edge
+// invariants, write a text that reads back to the same text, and survive the
+// queries, face edits, the coplanar merge and the meshing bridge.
+
+#include "fuzz/FuzzTarget.h"
+
+#include "geometry/GeometryXml.h"
+#include "geometry/MeshGeometry.h"
+#include "geometry/SurfaceMesher.h"
+#include "core/XmlDocument.h"
+#include "math/RandomGenerator.h"
+#include "math/Tri3d.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using geometry::ComponentID;
+using geometry::MeshEdge;
+using geometry::MeshFace;
+using geometry::MeshGeometry;
+using geometry::MeshIndexTriple;
+
+constexpr int kMaxFacesForEdits = 256;
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+// Faces canonical, sorted, unique and inside the points; edges sorted,
+// unique, naming real face sides; each face's slots naming its sides.
+void CheckInvariants(const MeshGeometry& mesh) {
+    const int n = mesh.GetPointCount();
+    const std::vector<MeshFace>& faces = mesh.GetFaces();
+    const std::vector<MeshEdge>& edges = mesh.GetEdges();
+    for (std::size_t i = 0; i < faces.size(); ++i) {
+        const std::int32_t* v = faces[i].vertices;
+        for (int k = 0; k < 3; ++k) Check(v[k] >= 0 && v[k] < n);
+        Check(v[0] < v[1] && v[0] < v[2] && v[1] != v[2]);
+        if (i > 0) Check(faces[i - 1].GetVertices() < faces[i].GetVertices());
+        for (int k = 0; k < 3; ++k) {
+            const std::int32_t e = faces[i].edges[k];
+            Check(e >= 0 && e < mesh.GetEdgeCount());
+            const std::int32_t a = v[(k + 1) % 3], b = v[(k + 2) % 3];
+            Check(edges[static_cast<std::size_t>(e)].vertex0 == std::min(a, b));
+            Check(edges[static_cast<std::size_t>(e)].vertex1 == std::max(a, b));
+        }
+    }
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const MeshEdge& e = edges[i];
+        Check(e.vertex0 >= 0 && e.vertex0 < e.vertex1 && e.vertex1 < n);
+        if (i > 0) {
+            Check(std::make_pair(edges[i - 1].vertex0, edges[i - 1].vertex1) < std::make_pair(e.vertex0, e.vertex1));
+        }
+        if (e.oppositeVertex0 != -1) Check(mesh.FindFace(e.GetFaceVertices(e.oppositeVertex0, e.faceOrder0)) >= 0);
+        if (e.oppositeVertex1 != -1) Check(mesh.FindFace(e.GetFaceVertices(e.oppositeVertex1, e.faceOrder1)) >= 0);
+    }
+}
+
+std::string Written(const MeshGeometry& mesh) {
+    xml::Group group("Geometry0");
+    Check(mesh.WriteXml(&group));
+    const xml::Element* vertices = group.GetElement("Vertices");
+    const xml::Element* faces = group.GetElement("Faces");
+    Check(vertices != nullptr && faces != nullptr);
+    return vertices->GetValue() + "|" + faces->GetValue();
+}
+
+class FixedRandom : public vq::UniformRandomInterface {
+public:
+    double NextUniform() override { return values_[next_++ % 3]; }
+
+private:
+    double values_[3] = {0.3, 0.7, 0.2};
+    std::size_t next_ = 0;
+};
+
+// Queries, edits, the merge and the bridge on a read mesh.
+void Exercise(MeshGeometry& mesh, std::uint8_t control) {
+    const int faces = mesh.GetFaceCount();
+    const std::vector<ComponentID> some = {{-1, 2, -1, 0}, {-1, 4, -1, 0}, {-1, 16, -1, faces - 1}, {-1, 16, -1, faces}};
+    mesh.GetAffectedComponentIDs(some);
+    mesh.GetConnectedFaceIndices(some);
+    mesh.GetBoundingBox(some);
+    mesh.GetCentroid(some);
+    mesh.GetBoundingSphere();
+    mesh.GetFaceNormals();
+    mesh.GetFaceSpatialSet();
+    FixedRandom random;
+    mesh.GetRandomPoint(random);
+    Vec3d c, a1, a2, a3;
+    mesh.ComputePrincipalAxes3d(&c, &a1, &a2, &a3);
+    mesh.ComputePrincipalAxes2d({0, 1, 0}, &c, &a1, &a2);
+    if (faces > kMaxFacesForEdits) return;
+
+    std::vector<int> open(static_cast<std::size_t>(faces));
+    for (int i = 0; i < faces; ++i) open[static_cast<std::size_t>(i)] = i;
+    mesh.TouchesOpenEdge(std::move(open));
+
+    // The merge in the first face's plane, and the bridge over the points'
+    // plan view with every face as a hole.
+    const std::vector<Tri3d> merged = MeshGeometry::S_MergeTrianglesInOwnPlane(mesh.GetTriangles());
+    const MeshGeometry remeshed(merged, 1e-6);
+    CheckInvariants(remeshed);
+    std::vector<Vec2d> plan;
+    for (const Vec3d& p : mesh.GetPoints()) plan.emplace_back(p.x, p.z);
+    std::vector<std::int32_t> outer(std::min<std::size_t>(plan.size(), 64));
+    for (std::size_t i = 0; i < outer.size(); ++i) outer[i] = static_cast<std::int32_t>(i);
+    std::vector<std::vector<std::int32_t>> holes;
+    for (const MeshFace& f : mesh.GetFaces()) holes.push_back({f.vertices[0], f.vertices[1], f.vertices[2]});
+    std::vector<std::array<std::int32_t, 3>> indexed;
+    geometry::TriangulateWithMesher(plan, outer, holes, indexed);
+    for (const auto& t : indexed) {
+        for (const std::int32_t i : t) Check(i >= 0 && static_cast<std::size_t>(i) < plan.size());
+    }
+
+    // Face edits keep the invariants.
+    switch (control & 3) {
+        case 0:
+            mesh.FlipNormals(mesh.GetAllFaceComponentIDs());
+            mesh.AlignNormalsWithFace({-1, 16, -1, 0});
+            break;
+        case 1:
+            mesh.DeleteComponents({{-1, 2, -1, 0}, {-1, 4, -1, 1}, {-1, 16, -1, 2}});
+            break;
+        case 2:
+            mesh.DuplicateFaces({{-1, 16, -1, 0}, {-1, 16, -1, faces - 1}});
+            mesh.AlignNormalsOutFromCentroid();
+            break;
+        default: {
+            std::vector<MeshIndexTriple> triangles;
+            for (const MeshFace& f : mesh.GetFaces()) triangles.push_back({f.vertices[2], f.vertices[1], -f.vertices[0]});
+            mesh.AddTriangles(std::move(triangles));
+            break;
+        }
+    }
+    CheckInvariants(mesh);
+}
+
+void ReadMesh(const xml::Group& group, std::uint8_t control) {
+    MeshGeometry mesh;
+    if (!mesh.ReadXml(&group)) return;
+    CheckInvariants(mesh);
+    // The file keeps points as floats: the first save may round them, after
+    // that the written text is stable. Faces are kept as they are.
+    xml::Group first("Geometry0");
+    Check(mesh.WriteXml(&first));
+    MeshGeometry saved;
+    Check(saved.ReadXml(&first));
+    CheckInvariants(saved);
+    Check(saved.GetPointCount() == mesh.GetPointCount());
+    Check(saved.GetFaces().size() == mesh.GetFaces().size());
+    for (std::size_t i = 0; i < mesh.GetFaces().size(); ++i) {
+        Check(saved.GetFaces()[i].GetVertices() == mesh.GetFaces()[i].GetVertices());
+    }
+    const std::string written = Written(saved);
+    xml::Group second("Geometry0");
+    Check(saved.WriteXml(&second));
+    MeshGeometry again;
+    Check(again.ReadXml(&second));
+    Check(Written(again) == written);
+    Exercise(mesh, control);
+}
+
+void ReadGroups(const xml::Group& group, std::uint8_t control, int depth) {
+    ReadMesh(group, control);
+    if (depth > 8) return;
+    std::vector<xml::Group*> children;
+    group.GetGroups(children);
+    for (const xml::Group* child : children) ReadGroups(*child, control, depth + 1);
+}
+
+}  // namespace
+
+PX_FUZZ_TARGET(data, size)
+{
+  px::fuzz::Input input(data, size);
+  const std::uint8_t control = input.Byte();
+  const std::string text(input.Rest());
+  switch ((control >> 2) & 3) {
+    case 0: {
+      // "Vertices" and "Faces", split at the first '|'.
+      const std::size_t bar = text.find('|');
+      xml::Group group("Geometry0");
+      group.AddElement(std::make_unique<xml::Element>("Vertices", text.substr(0, bar), xml::RealType));
+      group.AddElement(std::make_unique<xml::Element>(
+          "Faces", bar == std::string::npos ? std::string() : text.substr(bar + 1), xml::IntType));
+      ReadMesh(group, control);
+      break;
+    }
+    case 1: {
+      xml::Group group("Geometry0");
+      group.AddElement(std::make_unique<xml::Element>("Triangles", text, xml::RealType));
+      ReadMesh(group, control);
+      break;
+    }
+    default: {
+      xml::Document doc;
+      if (doc.LoadBuffer(text, false)) {
+        if (const xml::Group* root = doc.GetRoot()) ReadGroups(*root, control, 0);
+      }
+      break;
+    }
+  }
+  return 0;
+}
+
+PX_FUZZ_SEEDS(out)
+{
+  const auto seed = [&out](std::uint8_t control, const std::string& body) {
+    out.push_back(std::string(1, static_cast<char>(control)) + body);
+  };
+  const MeshGeometry square({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {{0, 1, 2}, {0, 2, 3}});
+  const MeshGeometry tetrahedron({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                 {{0, 2, 1}, {0, 1, 3}, {0, 3, 2}, {1, 2, 3}});
+  const MeshGeometry book({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, {0, -1, 0}, {-0.0, 1234.5678915, 0.1}},
+                          {{0, 1, 2}, {0, 1, 3}, {0, 4, 1}, {0, 2, 1}});
+  const MeshGeometry empty;
+  std::uint8_t edit = 0;
+  for (const MeshGeometry* mesh : {&square, &tetrahedron, &book, &empty}) seed(edit++ & 3, Written(*mesh));
+
+  // The older form, as the list writers make it.
+  std::string triangles = "[";
+  for (const Tri3d& t : square.GetTriangles()) {
+    if (triangles.size() > 1) triangles += ",";
+    triangles += geometry::FormatDoubleList({t.a.x, t.a.y, t.a.z, t.b.x, t.b.y, t.b.z, t.c.x, t.c.y, t.c.z}, ',', 6);
+  }
+  triangles += ",[0,0,0,1,0,0,1,1]]";
+  seed(4, triangles);
+  seed(5, "[" + geometry::FormatDoubleList({0, 0, 0, 2, 0, 0, 2, 2, 0}, ',', 6) + "," +
+              geometry::FormatDoubleList({1, 1, 0, 3, 1, 0, 3, 3, 0}, ',', 6) + "]");
+
+  // Whole documents.
+  xml::Document doc("Seed");
+  xml::Group* root = doc.CreateRoot("DataRoot");
+  tetrahedron.WriteXml(root->AddGroup("Geometry0"));
+  book.WriteXml(root->AddGroup("Geometry1"));
+  xml::Group* older = root->AddGroup("Geometry2");
+  older->AddElement(std::make_unique<xml::Element>("Triangles", triangles, xml::RealType));
+  std::string text;
+  if (doc.SaveBuffer(text, false)) {
+    seed(8, text);
+    seed(11, text);
+  }
+}

@@ -1,0 +1,371 @@
+#pragma once
+
+#include "geometry/SpatialSet.h"
+#include "geometry/Transformable.h"
+#include "math/BoundingVolumes.h"
+#include "math/Vec3d.h"
+#include "math/Vec3f.h"
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+struct Tri3d;
+struct LineSeg3d;
+
+namespace geometry {
+
+class MeshEdit;
+class MeshGeometry;
+
+// Three vertex indices of a triangle, in winding order.
+using MeshIndexTriple = std::array<std::int32_t, 3>;
+
+// One triangle of a mesh. edges[k] is the edge opposite vertices[k]: edges[0]
+// joins vertices[1] and vertices[2], edges[1] vertices[0] and vertices[2],
+// edges[2] vertices[0] and vertices[1]; -1 until the edges are built.
+struct MeshFace {
+    std::int32_t vertices[3] = {-1, -1, -1};
+    std::int32_t edges[3] = {-1, -1, -1};
+
+    MeshIndexTriple GetVertices() const { return {vertices[0], vertices[1], vertices[2]}; }
+};
+
+// One undirected edge, vertex0 < vertex1. Each side names the third vertex of
+// a face on the edge and how that face lists (vertex0 = a, vertex1 = b,
+// opposite = o): 1 (a,b,o), 2 (a,o,b), 3 (b,a,o), 4 (b,o,a), 5 (o,a,b),
+// 6 (o,b,a). Codes 1, 4, 5 run from a to b, 2, 3, 6 from b to a. A side
+// without a face is -1 and 0; an edge of three or more faces keeps no face.
+struct MeshEdge {
+    std::int32_t vertex0 = -1;
+    std::int32_t vertex1 = -1;
+    std::int32_t oppositeVertex0 = -1;
+    std::int32_t oppositeVertex1 = -1;
+    std::int32_t faceOrder0 = 0;
+    std::int32_t faceOrder1 = 0;
+
+    // The face's corners in the order the code names; -1, -1, -1 when the
+    // opposite vertex is -1 or the code lies outside 1 to 6.
+    MeshIndexTriple GetFaceVertices(std::int32_t oppositeVertex, std::int32_t faceOrder) const;
+    // Side 0's triple, then side 1's.
+    std::array<std::int32_t, 6> GetBothFaceVertices() const;
+    // The two wall triangles that join this edge (a, b) to its copies (c of a,
+    // e of b) after an extrusion, wound against the edge's single face; six
+    // -1 when an end has no copy or the single face's code is unknown.
+    std::array<std::int32_t, 6> GetWallTriangles(const std::unordered_map<std::int32_t, std::int32_t>& copies) const;
+
+    // Whether a face with this code runs from vertex0 to vertex1.
+    static bool S_RunsForward(std::int32_t faceOrder) { return faceOrder == 1 || faceOrder == 4 || faceOrder == 5; }
+};
+
+// One face of one mesh: the element of a mesh's face spatial set.
+struct MeshFaceHandle {
+    const MeshGeometry* mesh = nullptr;
+    std::int32_t face = -1;
+};
+
+// The box of the face's triangle (a box at the origin for an index outside
+// the face list).
+SpatialBox GetSpatialBox(const MeshFaceHandle& handle);
+
+using MeshFaceSpatialSet = SpatialSet<MeshFaceHandle>;
+
+// Scope of the mesh's enumerations (a base of every mesh; none so far).
+struct MeshGeometryEnums {};
+
+// A triangle mesh: points, faces that index them and the edges derived from
+// the faces.
+//
+// Faces are canonical: three different indices, turned (winding kept) so the
+// smallest comes first, sorted by their triples, no two equal; a face and its
+// reverse are different faces. RebuildEdges derives the edge table after any
+// change of the faces and every change ends in InvalidateCaches.
+//
+// Five caches (face normals, bounds, face spatial set, bounding sphere, face
+// areas) are built lazily, each once under its own mutex behind an atomic
+// flag, so any number of threads may read one mesh; edits never overlap
+// reads. A copy keeps normals, bounds and sphere, never the spatial set
+// (whose handles point back into the mesh) or the face areas.
+class MeshGeometry : public TransformableGeometry, public MeshGeometryEnums {
+public:
+    MeshGeometry();
+    MeshGeometry(const MeshGeometry& other);
+    // Corners within tolerance weld into one point (SetFromTriangles, this
+    // class's own, never an override).
+    MeshGeometry(const std::vector<Tri3d>& triangles, double tolerance);
+    // The points as given; each triple with three different indices inside
+    // the point list becomes a face, the rest are skipped.
+    MeshGeometry(const std::vector<Vec3d>& points, const std::vector<MeshIndexTriple>& triangles);
+    MeshGeometry& operator=(const MeshGeometry&) = delete;
+    ~MeshGeometry() override;
+
+    const std::vector<Vec3d>& GetPoints() const { return points_; }
+    const std::vector<MeshEdge>& GetEdges() const { return edges_; }
+    const std::vector<MeshFace>& GetFaces() const { return faces_; }
+    int GetPointCount() const { return static_cast<int>(points_.size()); }
+    int GetEdgeCount() const { return static_cast<int>(edges_.size()); }
+    int GetFaceCount() const { return static_cast<int>(faces_.size()); }
+
+    // ------------------------------------------------------------ Geometry
+    // A plain MeshGeometry, also for subclasses.
+    Geometry* Clone() const override;
+    std::string GetTypeName() const override;
+    // "Vertices" (reals, read as floats) and "Faces" (integers); without both
+    // as value elements, the older "Triangles" form through SetFromTriangles
+    // with tolerance 1e-6. False, mesh unchanged, when none can be read.
+    // Faces naming a point outside the list or repeating an index are
+    // dropped, the rest turned, sorted and made unique.
+    bool ReadXml(const xml::Group* group) override;
+    bool WriteXml(xml::Group* group) const override;
+    MeshGeometry* AsMeshGeometry() override;
+    const MeshGeometry* AsMeshGeometry() const override;
+
+    Vec3d GetVertexPosition(const ComponentID& id) const override;
+    // An edge as a line; the empty curve for anything else.
+    Curve3d GetComponentShape(const ComponentID& id) const override;
+    LineSeg3d GetEdgeSegment(const ComponentID& id) const override;
+    Tri3d GetFaceTriangle(const ComponentID& id) const override;
+
+    bool HasVertices() const override;
+    bool HasEdges() const override;
+    bool HasFaces() const override;
+
+    int GetComponentCount(int kindMask) const override;
+    std::vector<ComponentID> GetAffectedComponentIDs(const std::vector<ComponentID>& ids) const override;
+    std::vector<int> GetConnectedVertexIndices(const std::vector<ComponentID>& ids) const override;
+    std::vector<int> GetConnectedEdgeIndices(const std::vector<ComponentID>& ids) const override;
+    std::vector<int> GetConnectedFaceIndices(const std::vector<ComponentID>& ids) const override;
+
+    float GetBoundingRadius() const override;
+    BoundingBoxImpl<Vec3d> GetBoundingBox(const std::vector<ComponentID>& ids) const override;
+    BoundingBoxImpl<Vec3d> GetBoundingBox() const override;
+    BoundingSphereImpl<Vec3d> GetBoundingSphere() const override;
+    BoundingBoxImpl<Vec3d> GetBoundingBoxAlongAxes(const std::vector<ComponentID>& ids, const Vec3d& xAxis,
+                                                   const Vec3d& yAxis, const Vec3d& zAxis) const override;
+    double GetFurthestDistanceFromPoint(const Vec3d& point, const std::vector<ComponentID>& ids) const override;
+    double GetFurthestDistanceFromPoint(const Vec3d& point) const override;
+    double GetFurthestSignedDistanceInDirection(const Vec3d& direction,
+                                                const std::vector<ComponentID>& ids) const override;
+    double GetFurthestSignedDistanceInDirection(const Vec3d& direction) const override;
+    // Components: vertex weight 1, edge midpoint weight its length, face
+    // centroid weight its area; {origin, 0} for no weight.
+    std::pair<Vec3d, double> GetCentroid(const std::vector<ComponentID>& ids) const override;
+    // Area-weighted centroid of the faces; without area the vertex mean with
+    // weight 1; {origin, 1} for a mesh without points.
+    std::pair<Vec3d, double> GetCentroid() const override;
+
+    // A point uniformly distributed by area over the faces, in float.
+    Vec3f GetRandomPoint(vq::UniformRandomInterface& random) const override;
+    // Both meshes with the same point count and the same faces in the same
+    // order.
+    bool HasSameStructure(const Geometry* other) const override;
+    // Same structure, same IsParametric, and every pair of points at a
+    // squared distance of at most tolerance.
+    bool IsEqual(const Geometry* other, double tolerance) const override;
+    using Geometry::IsEqual;
+
+    // ------------------------------------------------------- Transformable
+    bool HasEditableTopology() const override;
+    // A vertex, an edge or a face is listed.
+    bool CanDeleteComponents(const std::vector<ComponentID>& ids) const override;
+    bool SupportsFaceEditing() const override;
+    // Removes the listed vertices, edges and faces, every face using a
+    // removed vertex or edge, and the points no face uses any more.
+    void DeleteComponents(const std::vector<ComponentID>& ids) override;
+
+    // ---------------------------------------------------- mesh operations
+    // Replaces points and faces from a triangle soup: corners within
+    // tolerance of a representative weld into it (numbered in the leaf order
+    // of a spatial set over the corners), triangles with two welded corners
+    // are dropped, faces made canonical; then RebuildEdges.
+    virtual void SetFromTriangles(const std::vector<Tri3d>& triangles, double tolerance);
+    // True for meshes built from parameters.
+    virtual bool IsParametric() const;
+
+    // Sorts the faces, rebuilds the edge table and every face's edge slots,
+    // then InvalidateCaches. order (optional) receives, per final position,
+    // the face's position before. Faces must already be canonical.
+    void RebuildEdges(std::vector<int>* order = nullptr);
+    // Drops every cache.
+    void InvalidateCaches();
+    // Turns the triple so that its smallest index comes first, winding kept
+    // (of two equal smallest the earlier comes first); edge slots -1.
+    static MeshFace NormaliseFace(const MeshIndexTriple& vertices);
+    static MeshFace NormaliseFace(const MeshFace& face);
+
+    // Cache builders (each once per change).
+    void UpdateFaceNormalsIfNecessary() const;
+    void ComputeBoundsIfNecessary() const;
+    void BuildFaceSpatialSetIfNecessary() const;
+    void ComputeSphereParametersIfNecessary() const;
+    void UpdateFaceAreasIfNecessary() const;
+    // One unit normal per face, zero for a degenerate face.
+    const std::vector<Vec3d>& GetFaceNormals() const;
+    std::shared_ptr<const MeshFaceSpatialSet> GetFaceSpatialSet() const;
+    // Entry i: area of faces 0 to i; and the total.
+    const std::vector<double>& GetCumulativeFaceAreas() const;
+    double GetTotalFaceArea() const;
+
+    // The two edges whose midpoints lie furthest apart (the first such pair
+    // in edge order); false, nothing written, with fewer than two edges.
+    bool GetFurthestEdgeMidpoints(int* edge1, int* edge2, Vec3d* midpoint1, Vec3d* midpoint2) const;
+
+    // Principal axes of the faces' area about the area centroid. 2D: in the
+    // plane of normal, axis2 along the direction the area spreads most,
+    // axis1 across it. 3D: axis1, axis2, axis3 by increasing moment (a flat
+    // mesh: axis1 its long direction, axis3 its normal). Always true.
+    bool ComputePrincipalAxes2d(const Vec3d& normal, Vec3d* centroid, Vec3d* axis1, Vec3d* axis2) const;
+    bool ComputePrincipalAxes3d(Vec3d* centroid, Vec3d* axis1, Vec3d* axis2, Vec3d* axis3) const;
+
+    // Edge and face lookups; a bad index gives the zero answer named.
+    const MeshEdge& GetEdge(int edge) const { return edges_[static_cast<std::size_t>(edge)]; }
+    LineSeg3d GetSegmentForEdge(int edge) const;                    // both ends at the origin
+    std::array<Vec3d, 3> GetCornersForFace(int face) const;         // all at the origin
+    Tri3d GetTriangleForFace(int face) const;
+    Tri3d GetTriangleForFace(const MeshFaceHandle& handle) const;
+    std::array<int, 3> GetEdgeIndicesForFace(int face) const;       // -1, -1, -1
+    // (side 0 face, side 1 face); -1 for a side without a face.
+    std::pair<int, int> GetFaceIndicesForEdge(int edge) const;
+    std::pair<int, int> GetFaceIndicesForEdge(const MeshEdge& edge) const;
+    // Exact match by binary search; -1 when absent.
+    int FindFace(const MeshIndexTriple& vertices) const;
+    int FindEdge(int vertex0, int vertex1) const;
+    // Per edge slot the face across that edge, -1 where none.
+    std::array<int, 3> GetFaceNeighbours(int face) const;
+    // The faces across the face's edges, in slot order; an edge listed in
+    // overrides contributes its list instead.
+    std::vector<int> GetNeighbourFacesWithOverrides(const MeshFace& face,
+                                                    const std::map<int, std::vector<int>>* overrides) const;
+    std::vector<int> GetFacesUsingEdge(int edge) const;
+    std::vector<int> GetFacesUsingEdges(std::vector<int>&& edges) const;
+    std::vector<ComponentID> GetAllFaceComponentIDs() const;
+
+    // Faces as triangles, in face order.
+    std::vector<Tri3d> GetTriangles() const;
+    void AppendTriangles(std::vector<Tri3d>& out) const;
+    void AppendTrianglePoints(std::vector<Vec3d>& out) const;
+    void AppendTrianglePointsF(std::vector<Vec3f>& out) const;
+
+    // Sorted distinct point indices of the components: a vertex itself, an
+    // edge's ends, a face's corners (indices outside their lists dropped).
+    std::vector<int> GetVertexIndicesOfComponents(const std::vector<ComponentID>& ids) const;
+    // Whether a side of a listed face is used by no other face of the faces
+    // around it.
+    bool TouchesOpenEdge(std::vector<int>&& faces) const;
+    void RemoveUnusedPoints();
+    // The faces ({index, a, b, c}) and points that would remain after edit.
+    void CollectRemainingFaces(const MeshEdit& edit, std::vector<std::array<int, 4>>& remainingFaces,
+                               std::set<int>& remainingPoints) const;
+    static Vec3d S_GetMeanPoint(const std::vector<Vec3d>& points);
+
+    // --------------------------------------------------------- face edits
+    // Reverses the listed faces whose triangle satisfies predicate; answers
+    // the listed faces' ids after the edit (other kinds and bad indices
+    // dropped).
+    std::vector<ComponentID> FlipFacesWhere(const std::vector<ComponentID>& ids,
+                                            const std::function<bool(const Tri3d&)>& predicate);
+    std::vector<ComponentID> FlipNormals(const std::vector<ComponentID>& ids);
+    void FlipAllFaces();
+    // Turns the faces reached from the face across edges of exactly two
+    // faces so that they agree with it.
+    void AlignNormalsWithFace(const ComponentID& id);
+    // Reverses the listed faces whose normal points against direction.
+    std::vector<ComponentID> AlignNormalsInDirection(const std::vector<ComponentID>& ids, const Vec3d& direction);
+    void AlignNormalsInDirection(const Vec3d& direction);
+    // Reverses the listed faces whose normal points towards their centroid.
+    std::vector<ComponentID> AlignNormalsOutFromCentroid(const std::vector<ComponentID>& ids);
+    void AlignNormalsOutFromCentroid();
+    // Adds a detached copy of the listed faces; answers the copies' ids.
+    std::vector<ComponentID> DuplicateFaces(const std::vector<ComponentID>& ids);
+    // Adds the triangles; newEdges and newFaces (optional) receive the edges
+    // and faces of the faces made.
+    void AddTriangles(std::vector<MeshIndexTriple>&& triangles, std::vector<int>* newEdges = nullptr,
+                      std::vector<int>* newFaces = nullptr);
+
+    // ------------------------------------------------- triangle sets
+    // The union of coplanar triangles retriangulated: corners projected into
+    // the plane through origin with unit normal, united (non-zero fill) and
+    // meshed again; the triangles face normal. Empty when the union fails.
+    static std::vector<Tri3d> S_MergeCoplanarTriangles(const std::vector<Tri3d>& triangles, const Vec3d& origin,
+                                                       const Vec3d& normal);
+    // The same in the plane of the first triangle.
+    static std::vector<Tri3d> S_MergeTrianglesInOwnPlane(const std::vector<Tri3d>& triangles);
+
+protected:
+    // sqrt of the area difference + squared centroid distance + both sums of
+    // nearest squared point distances; 0 for equal meshes.
+    static double S_GetShapeDifference(const MeshGeometry& first, const MeshGeometry& second);
+
+    // Replaces the faces with the canonical faces of the triples (repeated
+    // or out-of-range indices dropped) and rebuilds the edges.
+    void SetCanonicalFaces(const std::vector<MeshIndexTriple>& triples);
+
+    std::vector<Vec3d> points_;
+    std::vector<MeshEdge> edges_;
+    std::vector<MeshFace> faces_;
+
+private:
+    friend class MeshEdit;
+
+    bool IsVertexIndex(int i) const { return i >= 0 && i < GetPointCount(); }
+    bool IsEdgeIndex(int i) const { return i >= 0 && i < GetEdgeCount(); }
+    bool IsFaceIndex(int i) const { return i >= 0 && i < GetFaceCount(); }
+
+    mutable std::vector<Vec3d> faceNormals_;
+    mutable std::atomic<bool> faceNormalsValid_{false};
+    mutable std::mutex faceNormalsMutex_;
+    mutable BoundingBoxImpl<Vec3d> bounds_;
+    mutable std::atomic<bool> boundsValid_{false};
+    mutable std::mutex boundsMutex_;
+    mutable std::shared_ptr<const MeshFaceSpatialSet> faceSpatialSet_;
+    mutable std::atomic<bool> faceSpatialSetValid_{false};
+    mutable std::mutex faceSpatialSetMutex_;
+    mutable Vec3d sphereCenter_;
+    mutable double sphereRadius_ = 0.0;
+    mutable std::atomic<bool> sphereValid_{false};
+    mutable std::mutex sphereMutex_;
+    mutable std::vector<double> cumulativeFaceAreas_;
+    mutable std::atomic<bool> faceAreasValid_{false};
+    mutable double totalFaceArea_ = 0.0;
+    mutable std::mutex faceAreasMutex_;
+};
+
+// A mesh made by a parametric generator (the base of rectangles and text
+// boxes). Written, read and cloned as a plain mesh.
+class ParametricGeometry : public MeshGeometry {
+public:
+    ParametricGeometry();
+    explicit ParametricGeometry(const MeshGeometry& mesh);
+    ParametricGeometry(const std::vector<Tri3d>& triangles, double tolerance);
+    ParametricGeometry(const std::vector<Vec3d>& points, const std::vector<MeshIndexTriple>& triangles);
+    ~ParametricGeometry() override;
+
+    ParametricGeometry* AsParametricGeometry() override;
+    const ParametricGeometry* AsParametricGeometry() const override;
+    bool IsParametric() const override;
+};
+
+// Index of the point nearest to point (first of equals); -1 for none.
+int GetNearestPointIndex(const std::vector<Vec3d>& points, const Vec3d& point);
+// The point with the smallest dot product with direction (first of equals);
+// the origin for none.
+Vec3d GetMinimumPointInDirection(const std::vector<Vec3d>& points, const Vec3d& direction);
+// The same over the vertices of the components (whole-object ids add none).
+Vec3d GetComponentsMinimumPointInDirection(const MeshGeometry& mesh, const std::vector<ComponentID>& ids,
+                                           const Vec3d& direction);
+
+// The in-plane axis of plane frames: (0, z, -y) when |y| >= |x|, else
+// (z, 0, -x) when |z| >= |y|, else (-y, x, 0), normalised (a zero vector
+// stays zero).
+Vec3d GetPerpendicular(const Vec3d& w);
+
+}  // namespace geometry
