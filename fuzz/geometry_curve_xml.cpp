@@ -152,7 +152,8 @@ PX_FUZZ_TARGET(data, size)
                              {"SmoothnessPerVertex", "MaxSubdivisionDepth", "RibbonWidth"}};
   for (int i = 0; i < 3; ++i) {
     if (control & (16 << i)) continue;  // leave this element out
-    group.AddElement(std::make_unique<xml::Element>(names[kind][i], fields[static_cast<std::size_t>(i) + 1], xml::RealType));
+    const std::string& value = fields[static_cast<std::size_t>(i) + 1];
+    group.AddElement(std::make_unique<xml::Element>(names[kind][i], value, xml::RealType));
   }
   ReadAndCheck(group, kind);
   return 0;

@@ -102,7 +102,9 @@ ComponentID BezierGeometry::GetComponentID(const PickRay& ray, int kindMask, boo
         if (snapPoint) *snapPoint = snap;
     };
     Vec3d hit, snap;
-    if ((kindMask & ComponentObject) && PickNearest(ray, &hit, &snap)) consider(ComponentID::S_WholeObject(), hit, snap);
+    if ((kindMask & ComponentObject) && PickNearest(ray, &hit, &snap)) {
+        consider(ComponentID::S_WholeObject(), hit, snap);
+    }
     if ((kindMask & ComponentCurve) && ray.TestBox(bounds_)) {
         NearestPickTracker segments(ray);
         int best = -1;

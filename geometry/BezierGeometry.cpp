@@ -296,7 +296,9 @@ std::vector<ComponentID> BezierGeometry::GetAffectedComponentIDs(const std::vect
     }
     const int objectId = ids.front().objectId;
     const int geometryIndex = ids.front().geometryIndex;
-    for (const int i : GetConnectedVertexIndices(others)) result.emplace_back(objectId, ComponentVertex, geometryIndex, i);
+    for (const int i : GetConnectedVertexIndices(others)) {
+        result.emplace_back(objectId, ComponentVertex, geometryIndex, i);
+    }
     for (int j = 0; j < GetSegmentCount(); ++j) result.emplace_back(objectId, ComponentCurve, geometryIndex, j);
     std::sort(result.begin(), result.end());
     result.erase(std::unique(result.begin(), result.end()), result.end());
@@ -360,9 +362,8 @@ BoundingBoxImpl<Vec3d> BezierGeometry::GetBoundingBox() const { return bounds_; 
 
 BoundingSphereImpl<Vec3d> BezierGeometry::GetBoundingSphere() const { return sphere_; }
 
-BoundingBoxImpl<Vec3d> BezierGeometry::GetBoundingBoxAlongAxes(const std::vector<ComponentID>& ids,
-                                                               const Vec3d& xAxis, const Vec3d& yAxis,
-                                                               const Vec3d& zAxis) const {
+BoundingBoxImpl<Vec3d> BezierGeometry::GetBoundingBoxAlongAxes(const std::vector<ComponentID>& ids, const Vec3d& xAxis,
+                                                               const Vec3d& yAxis, const Vec3d& zAxis) const {
     BoundingBoxImpl<Vec3d> box;
     for (const ComponentID& id : ids) {
         if (id.kind == ComponentObject) {
@@ -642,13 +643,13 @@ void BezierGeometry::UpdateCurveData() {
     }
 
     const int depth = (maxSubdivisionDepth_ < 0 || maxSubdivisionDepth_ > kMaxFlatteningDepth) ? kMaxFlatteningDepth
-                                                                                              : maxSubdivisionDepth_;
+                                                                                               : maxSubdivisionDepth_;
     length_ = 0.0;
     Vec3d weighted;
     for (int j = 0; j + 1 < static_cast<int>(n); ++j) {
         Spline::Analysis<Vec3d> analysis = Spline::S_GetAnalysis(GetSegmentSpline(j), depth);
-        const Vec3d centre = Vec3d::S_Midpoint(vertices_[static_cast<std::size_t>(j)],
-                                               vertices_[static_cast<std::size_t>(j) + 1]);
+        const Vec3d centre =
+            Vec3d::S_Midpoint(vertices_[static_cast<std::size_t>(j)], vertices_[static_cast<std::size_t>(j) + 1]);
         segmentLengths_.push_back(analysis.length);
         segmentCentres_.push_back(centre);
         segmentParameters_.push_back(std::move(analysis.parameters));

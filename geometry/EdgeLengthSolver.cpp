@@ -15,7 +15,7 @@ constexpr double kConverged = 1e-12;
 constexpr int kMaxIterations = 64;
 
 struct SolverEdge {
-    int first;   // movable-point numbers
+    int first;  // movable-point numbers
     int second;
     int firstPoint;  // indices into the points
     int secondPoint;
@@ -25,10 +25,10 @@ struct SolverEdge {
 double MeasureError(const std::vector<Vec3d>& points, const std::vector<SolverEdge>& edges, double targetLength) {
     double error = 0.0;
     for (const SolverEdge& e : edges) {
-        const double miss = std::abs((points[static_cast<std::size_t>(e.secondPoint)] -
-                                      points[static_cast<std::size_t>(e.firstPoint)])
-                                         .Length() -
-                                     targetLength);
+        const double miss =
+            std::abs((points[static_cast<std::size_t>(e.secondPoint)] - points[static_cast<std::size_t>(e.firstPoint)])
+                         .Length() -
+                     targetLength);
         if (std::isnan(miss)) return miss;
         error = std::max(error, miss);
     }
@@ -37,8 +37,8 @@ double MeasureError(const std::vector<Vec3d>& points, const std::vector<SolverEd
 
 }  // namespace
 
-std::vector<Vec3d> SolveEdgeLengths(const std::vector<Vec3d>& points,
-                                    const std::vector<std::pair<int, int>>& edgePairs, double targetLength) {
+std::vector<Vec3d> SolveEdgeLengths(const std::vector<Vec3d>& points, const std::vector<std::pair<int, int>>& edgePairs,
+                                    double targetLength) {
     const auto pointCount = static_cast<long long>(points.size());
     std::unordered_map<int, int> movable;  // point index -> movable number
     std::vector<int> movablePoints;        // movable number -> point index
@@ -91,7 +91,8 @@ std::vector<Vec3d> SolveEdgeLengths(const std::vector<Vec3d>& points,
         const Eigen::VectorXd delta = svd.solve(r);
         for (std::size_t m = 0; m < movablePoints.size(); ++m) {
             const auto column = static_cast<Eigen::Index>(3 * m);
-            working[static_cast<std::size_t>(movablePoints[m])] += Vec3d(delta(column), delta(column + 1), delta(column + 2));
+            working[static_cast<std::size_t>(movablePoints[m])] +=
+                Vec3d(delta(column), delta(column + 1), delta(column + 2));
         }
 
         const double error = MeasureError(working, edges, targetLength);

@@ -20,7 +20,7 @@ inline constexpr std::size_t kMaxEdgeLengthSystemEntries = 1'000'000;
 // 1e-6 of the length, only zero-length edges (which are ignored), a step that
 // makes the error worse (unless the new error is below 1e-6), a non-finite
 // error, or a system above kMaxEdgeLengthSystemEntries.
-std::vector<Vec3d> SolveEdgeLengths(const std::vector<Vec3d>& points,
-                                    const std::vector<std::pair<int, int>>& edgePairs, double targetLength);
+std::vector<Vec3d> SolveEdgeLengths(const std::vector<Vec3d>& points, const std::vector<std::pair<int, int>>& edgePairs,
+                                    double targetLength);
 
 }  // namespace geometry

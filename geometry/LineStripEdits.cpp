@@ -219,7 +219,9 @@ void LineStripGeometry::DeleteComponents(const std::vector<ComponentID>& ids) {
     std::vector<Vec3d> kept;
     kept.reserve(vertices_.size());
     for (int i = 0; i < GetVertexCount(); ++i) {
-        if (!std::binary_search(doomed.begin(), doomed.end(), i)) kept.push_back(vertices_[static_cast<std::size_t>(i)]);
+        if (!std::binary_search(doomed.begin(), doomed.end(), i)) {
+            kept.push_back(vertices_[static_cast<std::size_t>(i)]);
+        }
     }
     SetVertices(std::move(kept));
 }
@@ -236,8 +238,8 @@ std::vector<ComponentID> LineStripGeometry::SplitComponents(const std::vector<Co
     int inserted = 0;
     for (const int e : edges) {
         const int j = e + inserted;
-        const Vec3d midpoint = Vec3d::S_Midpoint(vertices_[static_cast<std::size_t>(j)],
-                                                 vertices_[static_cast<std::size_t>(j) + 1]);
+        const Vec3d midpoint =
+            Vec3d::S_Midpoint(vertices_[static_cast<std::size_t>(j)], vertices_[static_cast<std::size_t>(j) + 1]);
         InsertVertex(j + 1, midpoint);
         ++inserted;
         result.emplace_back(objectId, ComponentEdge, geometryIndex, j);

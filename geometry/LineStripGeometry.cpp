@@ -65,7 +65,9 @@ std::vector<ComponentID> LineStripGeometry::GetAffectedComponentIDs(const std::v
     }
     const int objectId = ids.front().objectId;
     const int geometryIndex = ids.front().geometryIndex;
-    for (const int i : GetConnectedVertexIndices(others)) result.emplace_back(objectId, ComponentVertex, geometryIndex, i);
+    for (const int i : GetConnectedVertexIndices(others)) {
+        result.emplace_back(objectId, ComponentVertex, geometryIndex, i);
+    }
     for (const int i : GetConnectedEdgeIndices(ids)) result.emplace_back(objectId, ComponentEdge, geometryIndex, i);
     std::sort(result.begin(), result.end());
     result.erase(std::unique(result.begin(), result.end()), result.end());

@@ -80,7 +80,9 @@ double PipeGeometry::GetFurthestDistanceFromPoint(const Vec3d& point) const {
     double best = kNone;
     for (std::size_t i = 0; i < vertices_.size(); ++i) {
         Raise(best, (point - vertices_[i]).Length() + vertexRadius_);
-        if (i >= 1) Raise(best, Cylinder3d(vertices_[i - 1], vertices_[i], edgeRadius_).GetFurthestDistanceFromPoint(point));
+        if (i >= 1) {
+            Raise(best, Cylinder3d(vertices_[i - 1], vertices_[i], edgeRadius_).GetFurthestDistanceFromPoint(point));
+        }
     }
     return best;
 }
@@ -94,8 +96,7 @@ double PipeGeometry::GetFurthestSignedDistanceInDirection(const Vec3d& direction
             Raise(best, vertices_[static_cast<std::size_t>(id.index)].Dot(direction) + vertexRadius_);
         } else if (id.kind == ComponentEdge && IsEdgeIndex(id.index)) {
             const LineSeg3d edge = GetSegment(id.index);
-            Raise(best,
-                  Cylinder3d(edge.start, edge.end, edgeRadius_).GetFurthestSignedDistanceInDirection(direction));
+            Raise(best, Cylinder3d(edge.start, edge.end, edgeRadius_).GetFurthestSignedDistanceInDirection(direction));
         }
     }
     return best;

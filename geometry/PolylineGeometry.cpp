@@ -233,8 +233,7 @@ void PolylineGeometry::ScaleAbout(const Vec3d& centre, double factor) {
     UpdateBounds();
 }
 
-void PolylineGeometry::ScaleComponentsAbout(const std::vector<ComponentID>& ids, const Vec3d& centre,
-                                            double factor) {
+void PolylineGeometry::ScaleComponentsAbout(const std::vector<ComponentID>& ids, const Vec3d& centre, double factor) {
     EditListedVertices(ids, [&](const Vec3d& v) { return ScalePointAbout(v, centre, factor); });
 }
 
@@ -244,8 +243,7 @@ void PolylineGeometry::ScaleAlong(const Axis3d& axis, double factor) {
     UpdateBounds();
 }
 
-void PolylineGeometry::ScaleComponentsAlong(const std::vector<ComponentID>& ids, const Axis3d& axis,
-                                            double factor) {
+void PolylineGeometry::ScaleComponentsAlong(const std::vector<ComponentID>& ids, const Axis3d& axis, double factor) {
     EditListedVertices(ids, [&](const Vec3d& v) { return ScalePointAlong(v, axis, factor); });
 }
 

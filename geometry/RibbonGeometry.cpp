@@ -83,7 +83,9 @@ double RibbonGeometry::GetFurthestSignedDistanceInDirection(const Vec3d& directi
         if (id.kind == ComponentVertex && IsVertexIndex(id.index)) {
             Raise(best, GetVertexPosition(id).Dot(direction));
         } else if (id.kind == ComponentEdge) {
-            for (const Tri3d& t : GetSegmentQuad(id.index)) Raise(best, t.GetFurthestSignedDistanceInDirection(direction));
+            for (const Tri3d& t : GetSegmentQuad(id.index)) {
+                Raise(best, t.GetFurthestSignedDistanceInDirection(direction));
+            }
         }
     }
     return best;

@@ -14,7 +14,8 @@ namespace geometry {
 namespace {
 
 bool ListsWholeObject(const std::vector<ComponentID>& ids) {
-    return std::any_of(ids.begin(), ids.end(), [](const ComponentID& id) { return id.kind == GeometryEnums::ComponentObject; });
+    return std::any_of(ids.begin(), ids.end(),
+                       [](const ComponentID& id) { return id.kind == GeometryEnums::ComponentObject; });
 }
 
 }  // namespace
@@ -68,7 +69,9 @@ std::pair<Vec3d, double> WaitSpaceGoalGeometry::GetCentroid(const std::vector<Co
     return RibbonGeometry::GetCentroid(ids);
 }
 
-std::pair<Vec3d, double> WaitSpaceGoalGeometry::GetCentroid() const { return {RibbonGeometry::GetCentroid().first, 0.0}; }
+std::pair<Vec3d, double> WaitSpaceGoalGeometry::GetCentroid() const {
+    return {RibbonGeometry::GetCentroid().first, 0.0};
+}
 
 WaitSpaceGoalGeometry* WaitSpaceGoalGeometry::AsWaitSpaceGoalGeometry() { return this; }
 const WaitSpaceGoalGeometry* WaitSpaceGoalGeometry::AsWaitSpaceGoalGeometry() const { return this; }

@@ -90,8 +90,9 @@ TEST(BezierGeometry, HandlesFollowTheTangentRule) {
     EXPECT_FALSE(sharp.IsVertexSharp(3));
     // A corner: the directions just before and after the vertex differ.
     const double atCorner = sharp.GetSegmentLength(0);
-    EXPECT_LT(Vec3d(sharp.GetDirectionAtDistance(atCorner - 0.01)).Dot(Vec3d(sharp.GetDirectionAtDistance(atCorner + 0.01))),
-              0.1);
+    const Vec3d before(sharp.GetDirectionAtDistance(atCorner - 0.01));
+    const Vec3d after(sharp.GetDirectionAtDistance(atCorner + 0.01));
+    EXPECT_LT(before.Dot(after), 0.1);
 
     for (const BezierGeometry& curve : {BezierGeometry(kArch), BezierGeometry({{1, 2, 3}}), BezierGeometry()}) {
         EXPECT_EQ(curve.GetStartDirection(), Vec3f());
@@ -490,7 +491,8 @@ TEST(BezierGeometry, EditsKeepTheCachesInStep) {
         const Vec3d centre(1, 1, 0);
         scaled.ScaleAbout(centre, factor);
         EXPECT_NEAR(scaled.GetLength(), original.GetLength() * std::abs(factor), 1e-9) << factor;
-        EXPECT_TRUE(VecNear(scaled.GetCentroid().first, centre + (original.GetCentroid().first - centre) * factor, 1e-9));
+        const Vec3d centroid = centre + (original.GetCentroid().first - centre) * factor;
+        EXPECT_TRUE(VecNear(scaled.GetCentroid().first, centroid, 1e-9)) << factor;
         for (int j = 0; j < 3; ++j) {
             ASSERT_EQ(scaled.GetSegmentPoints(j).size(), original.GetSegmentPoints(j).size());
             EXPECT_TRUE(VecNear(scaled.GetSegmentPoints(j)[0],
