@@ -416,6 +416,9 @@ TEST(BezierGeometry, FurthestDistances) {
     EXPECT_EQ(BezierGeometry().GetFurthestSignedDistanceInDirection({1, 0, 0}), none);
     EXPECT_NEAR(BezierGeometry({{1, 2, 3}}).GetFurthestDistanceFromPoint({1, 2, 4}), 1.0, 1e-12);
     EXPECT_EQ(bulge.GetFurthestDistanceOfSegment(q, 3), none);
+    // A NaN point makes every comparison false: the refinement still ends.
+    ASSERT_GT(bulge.GetSegmentPoints(1).size(), 2u);
+    EXPECT_TRUE(std::isnan(bulge.GetFurthestDistanceOfSegment({nan, 0, 0}, 1)));
     EXPECT_TRUE(std::isnan(bulge.GetFurthestSignedDistanceOfSegment({0, 1, 0}, 3)));
 }
 
