@@ -68,6 +68,26 @@ struct BoundingSphereImpl {
         }
     }
 
+    // Grows just enough to hold other as well; an empty other changes nothing.
+    // Coincident centres keep the larger sphere, so d is never divided by 0.
+    void Merge(const BoundingSphereImpl& other) {
+        if (other.radius < Scalar(0)) return;
+        if (radius < Scalar(0)) {
+            *this = other;
+            return;
+        }
+        const T diff = other.centre - centre;
+        const Scalar d = diff.Length();
+        if (radius >= d + other.radius) return;
+        if (other.radius >= radius + d) {
+            *this = other;
+            return;
+        }
+        const Scalar r = (radius + d + other.radius) / Scalar(2);
+        centre += diff * ((r - radius) / d);
+        radius = r;
+    }
+
     Scalar GetFurthestDistanceFromPoint(const T& p) const { return (p - centre).Length() + radius; }
     Scalar GetFurthestSignedDistanceInDirection(const T& d) const { return centre.Dot(d) + radius; }
     bool IsOnSurface(const T& p, Scalar tolerance) const {

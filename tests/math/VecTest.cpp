@@ -102,6 +102,34 @@ TEST(BoundingSphere, ExpandToIncludeGrowsJustEnough) {
     EXPECT_TRUE(s.IsOnSurface({2, 5, 1}, kTol));
 }
 
+TEST(BoundingSphere, MergeHoldsBothSpheres) {
+    using Sphere = BoundingSphereImpl<Vec3d>;
+    struct Case {
+        const char* name;
+        Sphere start;
+        Sphere other;
+        Sphere expected;
+    };
+    const Case cases[] = {
+        {"empty takes the other", Sphere(), Sphere({1, 2, 3}, 0.5), Sphere({1, 2, 3}, 0.5)},
+        {"an empty other changes nothing", Sphere({1, 0, 0}, 1), Sphere({9, 0, 0}, -1), Sphere({1, 0, 0}, 1)},
+        {"empty stays empty", Sphere(), Sphere({9, 0, 0}, -2), Sphere()},
+        {"inside", Sphere({0, 0, 0}, 3), Sphere({1, 0, 0}, 2), Sphere({0, 0, 0}, 3)},
+        {"enclosing", Sphere({1, 0, 0}, 1), Sphere({0, 0, 0}, 3), Sphere({0, 0, 0}, 3)},
+        {"same centre, larger", Sphere({2, 2, 2}, 1), Sphere({2, 2, 2}, 1.5), Sphere({2, 2, 2}, 1.5)},
+        {"same centre, smaller", Sphere({2, 2, 2}, 1.5), Sphere({2, 2, 2}, 1), Sphere({2, 2, 2}, 1.5)},
+        // Spans x from -1 to 6: centre 2.5, radius 3.5.
+        {"apart", Sphere({0, 0, 0}, 1), Sphere({4, 0, 0}, 2), Sphere({2.5, 0, 0}, 3.5)},
+        {"a point", Sphere({0, 0, 0}, 1), Sphere({0, 3, 0}, 0), Sphere({0, 1, 0}, 2)},
+    };
+    for (const Case& c : cases) {
+        Sphere s = c.start;
+        s.Merge(c.other);
+        EXPECT_TRUE(VecNear(s.centre, c.expected.centre)) << c.name;
+        EXPECT_NEAR(s.radius, c.expected.radius, kTol) << c.name;
+    }
+}
+
 TEST(BoundingSphere, ExtentMeasures) {
     const BoundingSphereImpl<Vec3d> s({1, 0, 0}, 2.0);
     EXPECT_NEAR(s.GetFurthestDistanceFromPoint({4, 4, 0}), 7.0, kTol);
