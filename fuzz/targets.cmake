@@ -12,13 +12,13 @@ px_add_fuzz_target(resultdb_frame_rows DEPENDS px_resultdb)
 
 # geometry
 px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_mesh_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
 
 # model
 px_add_fuzz_target(model_object_xml DEPENDS px_model)
+px_add_fuzz_target(model_object_tables DEPENDS px_model)
 
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)
 px_add_fuzz_target(app_locale_settings DEPENDS px_app)
-px_add_fuzz_target(model_object_tables DEPENDS px_model)
-px_add_fuzz_target(geometry_mesh_xml DEPENDS px_geometry)
-px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
