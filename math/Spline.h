@@ -70,13 +70,23 @@ struct Analysis {
     std::vector<T> points;
 };
 
+// Every measuring walk is bounded whatever the curve, also when the caller
+// asks for no depth limit: it splits at most kMaxWalkSplits pieces in all.
+// Each knot span is split no deeper than the splits still left allow (so the
+// first span of a walk goes at most 16 levels deep), and a piece at that
+// depth is measured whole, like a piece at the caller's limit. Only a span
+// kilometres long at the 0.1 chord needs that depth, so ordinary curves
+// measure as without the bound.
+inline constexpr int kMaxWalkSplits = (1 << 16) - 1;
+
 // Length with at most 64 chords per knot span.
 template <class T>
 double S_GetLength(const SplineImpl<T>& spline);
-// (centroid, length); a negative maxDepth means no depth limit.
+// (centroid, length); a negative maxDepth means no depth limit of the caller's.
 template <class T>
 std::pair<T, double> S_GetCentroid(const SplineImpl<T>& spline, int maxDepth);
-// A negative maxDepth means no depth limit.
+// A negative maxDepth means no depth limit of the caller's. The lists hold at
+// most one entry per knot span plus one per split.
 template <class T>
 Analysis<T> S_GetAnalysis(const SplineImpl<T>& spline, int maxDepth);
 
