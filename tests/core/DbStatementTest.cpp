@@ -80,6 +80,17 @@ TEST_F(DbStatement, QueryRunReadsColumnsByName) {
     EXPECT_FALSE(statement->NextRow());
 }
 
+TEST_F(DbStatement, OfTwoEqualColumnNamesTheLaterWins) {
+    auto statement = connection_->Prepare("SELECT 1 AS v, 'x' AS Other, 2 AS v FROM Frames WHERE FrameNumber = 5");
+    ASSERT_NE(statement, nullptr);
+    ASSERT_TRUE(statement->Begin());
+    ASSERT_TRUE(statement->NextRow());
+    EXPECT_EQ(statement->ColumnIndex("v"), 2);
+    EXPECT_EQ(statement->GetInt64("v"), 2);
+    EXPECT_EQ(statement->GetText("Other"), "x");
+    EXPECT_TRUE(statement->End());
+}
+
 TEST_F(DbStatement, OnlyTheBracketHolderActs) {
     auto statement = connection_->Prepare("INSERT INTO Frames (FrameNumber, Name) VALUES (:F, :N)");
     ASSERT_NE(statement, nullptr);
