@@ -8,6 +8,7 @@
 
 #include "core/DbConnection.h"
 #include "tests/core/DbTestSupport.h"
+#include "tests/core/WaitUntil.h"
 
 namespace {
 
@@ -99,12 +100,15 @@ TEST_F(DbStatement, OnlyTheBracketHolderActs) {
     EXPECT_FALSE(statement->End());
 
     ASSERT_TRUE(statement->Begin());
-    EXPECT_FALSE(statement->Begin());  // a second Begin on the holder would never return
     std::atomic<bool> otherActed{false};
-    std::thread([&] {
-        statement->BindInt64(":F", 30);
-        otherActed = statement->Execute() || statement->End();
-    }).join();
+    {
+        const pxtest::Watchdog watchdog("a second Begin by the statement's holder, or another thread's use");
+        EXPECT_FALSE(statement->Begin());  // must not wait for itself
+        std::thread([&] {
+            statement->BindInt64(":F", 30);
+            otherActed = statement->Execute() || statement->End();
+        }).join();
+    }
     EXPECT_FALSE(otherActed);
 
     statement->BindText(":N", "first");
@@ -184,12 +188,15 @@ TEST_F(DbStatement, FailedExecuteStillReleasesTheStatement) {
     insert->End();
 
     std::atomic<bool> inserted{false};
-    std::thread([&] {
-        if (!insert->Begin()) return;
-        insert->BindInt64(":F", 50);
-        inserted = insert->Execute();
-        insert->End();
-    }).join();
+    {
+        const pxtest::Watchdog watchdog("another thread's Begin after a failed Execute and End");
+        std::thread([&] {
+            if (!insert->Begin()) return;
+            insert->BindInt64(":F", 50);
+            inserted = insert->Execute();
+            insert->End();
+        }).join();
+    }
     EXPECT_TRUE(inserted);
 }
 
