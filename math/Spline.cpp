@@ -124,27 +124,56 @@ float TurningAngle(const Vec2d& v, const Vec2d& w) {
 
 float TurningAngle(const Vec3d& v, const Vec3d& w) { return AngleBetweenFloat(v, w); }
 
-// What one walk may still do. Each knot span is split no deeper than the
-// caller's limit and than the splits left allow (a span of depth d takes at
-// most 2^d - 1 splits), so the budget is never spent part-way through a span
-// and each span is refined evenly.
+// Keeps a walk bounded. A walk first runs as the rules say, splitting freely
+// (down to the caller's depth limit) but counting its splits; when it would
+// need more than kMaxWalkSplits, or go deeper than kMaxFreeDepth, it is over
+// budget, stops splitting and is run again evenly: each knot span split no
+// deeper than the caller's limit and than the splits left allow (a span of
+// depth d takes at most 2^d - 1 splits), so that budget is never spent
+// part-way through a span.
 class WalkBudget {
 public:
     explicit WalkBudget(int maxDepth) : maxDepth_(maxDepth) {}
 
     // Called for each knot span before its pieces.
     void BeginSpan() {
+        if (!even_) return;
         int depth = 0;
         while (depth < 62 && (std::int64_t{2} << depth) - 1 <= splitsLeft_) ++depth;
-        spanDepth_ = maxDepth_ >= 0 ? std::min(maxDepth_, depth) : depth;
+        spanDepth_ = depth;
     }
 
-    bool DepthReached(int depth) const { return depth >= spanDepth_; }
+    bool DepthReached(int depth) const {
+        if (maxDepth_ >= 0 && depth >= maxDepth_) return true;
+        return even_ && depth >= spanDepth_;
+    }
 
-    void TakeSplit() { --splitsLeft_; }
+    // Takes one split; false when the free walk is over budget.
+    bool TakeSplit(int depth) {
+        if (!even_ && (overBudget_ || splitsLeft_ <= 0 || depth >= kMaxFreeDepth)) {
+            overBudget_ = true;
+            return false;
+        }
+        --splitsLeft_;
+        return true;
+    }
+
+    bool OverBudget() const { return overBudget_; }
+
+    void StartEvenWalk() {
+        even_ = true;
+        overBudget_ = false;
+        splitsLeft_ = kMaxWalkSplits;
+    }
 
 private:
+    // Deep enough for a span 10^32 parameter units wide to reach the
+    // parameter tolerance; it bounds the recursion's stack.
+    static constexpr int kMaxFreeDepth = 128;
+
     int maxDepth_;
+    bool even_ = false;
+    bool overBudget_ = false;
     int spanDepth_ = 0;
     std::int64_t splitsLeft_ = kMaxWalkSplits;
 };
@@ -167,8 +196,9 @@ struct LengthPiece {
         if (depth == 0) budget->BeginSpan();
         if (c.t1 - c.t0 <= kParamTolerance) return 0.0;
         const double chord = (c.p1 - c.p0).Length();
-        if (budget->DepthReached(depth) || chord < 0.1 || CannotSplit(c, chord)) return chord;
-        budget->TakeSplit();
+        if (budget->DepthReached(depth) || chord < 0.1 || CannotSplit(c, chord) || !budget->TakeSplit(depth)) {
+            return chord;
+        }
         const EvalContext<T> leftCtx = S_LeftHalf(c);
         const double left = (*this)(leftCtx, depth + 1);
         const EvalContext<T> rightCtx = S_RightHalf(c);
@@ -196,8 +226,9 @@ struct CentroidPiece {
         if (depth == 0) budget->BeginSpan();
         if (c.t1 - c.t0 <= kParamTolerance) return {T{}, 0.0};
         const double chord = (c.p1 - c.p0).Length();
-        if (budget->DepthReached(depth) || chord < 0.1 || CannotSplit(c, chord)) return {c.pm, chord};
-        budget->TakeSplit();
+        if (budget->DepthReached(depth) || chord < 0.1 || CannotSplit(c, chord) || !budget->TakeSplit(depth)) {
+            return {c.pm, chord};
+        }
         const EvalContext<T> leftCtx = S_LeftHalf(c);
         const Weighted<T> left = (*this)(leftCtx, depth + 1);
         const EvalContext<T> rightCtx = S_RightHalf(c);
@@ -226,14 +257,14 @@ struct AnalysisPiece {
         if (c.t1 - c.t0 <= kParamTolerance) return {T{}, 0.0};
         const double chord = (c.p1 - c.p0).Length();
         const bool leaf = budget->DepthReached(depth) || chord < 0.01 || CannotSplit(c, chord) ||
-                          (chord <= 0.1 && std::abs(TurningAngle(c.pm - c.p0, c.p1 - c.pm)) < 0.1);
+                          (chord <= 0.1 && std::abs(TurningAngle(c.pm - c.p0, c.p1 - c.pm)) < 0.1) ||
+                          !budget->TakeSplit(depth);
         if (leaf) {
             out->parameters.push_back(c.t1);
             out->lengths.push_back(chord);
             out->points.push_back(c.p1);
             return {c.pm, chord};
         }
-        budget->TakeSplit();
         const EvalContext<T> leftCtx = S_LeftHalf(c);
         const Weighted<T> left = (*this)(leftCtx, depth + 1);
         const EvalContext<T> rightCtx = S_RightHalf(c);
@@ -248,25 +279,45 @@ template <class T>
 double S_GetLength(const SplineImpl<T>& spline) {
     constexpr int kMaxDepth = 6;
     WalkBudget budget(kMaxDepth);
-    return S_EvalOverSpline(
-        spline, LengthPiece<T>{&budget}, [](double a, double b) { return a + b; }, 0.0, kMaxDepth);
+    const auto walk = [&] {
+        return S_EvalOverSpline(
+            spline, LengthPiece<T>{&budget}, [](double a, double b) { return a + b; }, 0.0, kMaxDepth);
+    };
+    const double length = walk();
+    if (!budget.OverBudget()) return length;
+    budget.StartEvenWalk();
+    return walk();
 }
 
 template <class T>
 std::pair<T, double> S_GetCentroid(const SplineImpl<T>& spline, int maxDepth) {
     WalkBudget budget(maxDepth);
-    return S_EvalOverSpline(spline, CentroidPiece<T>{&budget}, CombineCentroids<T>, Weighted<T>{T{}, 0.0},
-                            maxDepth);
+    const auto walk = [&] {
+        return S_EvalOverSpline(spline, CentroidPiece<T>{&budget}, CombineCentroids<T>, Weighted<T>{T{}, 0.0},
+                                maxDepth);
+    };
+    const Weighted<T> centroid = walk();
+    if (!budget.OverBudget()) return centroid;
+    budget.StartEvenWalk();
+    return walk();
 }
 
 template <class T>
 Analysis<T> S_GetAnalysis(const SplineImpl<T>& spline, int maxDepth) {
     WalkBudget budget(maxDepth);
     Analysis<T> result;
-    const Weighted<T> sum = S_EvalOverSpline(spline, AnalysisPiece<T>{&budget, &result}, CombineAnalysisSums<T>,
-                                             Weighted<T>{T{}, 0.0}, maxDepth);
-    result.centroid = sum.first;
-    result.length = sum.second;
+    const auto walk = [&] {
+        result = Analysis<T>{};
+        const Weighted<T> sum = S_EvalOverSpline(spline, AnalysisPiece<T>{&budget, &result},
+                                                 CombineAnalysisSums<T>, Weighted<T>{T{}, 0.0}, maxDepth);
+        result.centroid = sum.first;
+        result.length = sum.second;
+    };
+    walk();
+    if (budget.OverBudget()) {
+        budget.StartEvenWalk();
+        walk();
+    }
     return result;
 }
 

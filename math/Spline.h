@@ -71,12 +71,12 @@ struct Analysis {
 };
 
 // Every measuring walk is bounded whatever the curve, also when the caller
-// asks for no depth limit: it splits at most kMaxWalkSplits pieces in all.
-// Each knot span is split no deeper than the splits still left allow (so the
-// first span of a walk goes at most 16 levels deep), and a piece at that
-// depth is measured whole, like a piece at the caller's limit. Only a span
-// kilometres long at the 0.1 chord needs that depth, so ordinary curves
-// measure as without the bound.
+// asks for no depth limit. A walk that needs at most kMaxWalkSplits splits
+// (and no more than 128 levels) gives exactly what the rules give; one that
+// would need more is measured again with each knot span split evenly, no
+// deeper than the splits still left allow (so the first span of such a walk
+// goes at most 16 levels deep), a piece at that depth being measured whole
+// like a piece at the caller's limit. Ordinary curves stay far below it.
 inline constexpr int kMaxWalkSplits = (1 << 16) - 1;
 
 // Length with at most 64 chords per knot span.

@@ -244,6 +244,16 @@ TEST(Spline, MeasuresWithoutDepthLimitStayBounded) {
 
     // A depth beyond the cap is capped too.
     EXPECT_LE(Spline::S_GetAnalysis(far, 1000).parameters.size(), bound);
+
+    // Within the budget the walk is the rules' own, however deep: the jump at
+    // the doubled knot keeps its chord long, so the pieces beside it are
+    // halved down to the parameter tolerance and measure nothing.
+    const SplineImpl<Vec3d> jump({{0, 0, 0}, {1, 0, 0}, {11, 0, 0}, {12, 0, 0}}, 1, {1, 1, 1, 1},
+                                 {0, 0, 1, 1, 2, 2});
+    EXPECT_NEAR(Spline::S_GetCentroid(jump, -1).second, 2.0, 1e-5);
+    const Spline::Analysis<Vec3d> j = Spline::S_GetAnalysis(jump, -1);
+    EXPECT_NEAR(j.length, 2.0, 1e-5);
+    EXPECT_GT(j.parameters.size(), 40u);  // about twenty levels on each side of the jump
 }
 
 TEST(Spline, HighDegreeBasisStaysCheap) {
