@@ -15,7 +15,7 @@ public:
     explicit Color(int grade);
     // The colour of the grade that the density (persons per square metre)
     // has under the level-of-service standard.
-    Color(int standard, float density);
+    explicit Color(int standard, float density);
 
     // A heap copy owned by the caller.
     std::unique_ptr<Color> Clone() const { return std::make_unique<Color>(*this); }
