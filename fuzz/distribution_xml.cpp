@@ -56,8 +56,10 @@ PX_FUZZ_TARGET(data, size)
   }
   if (const auto continuous = Distribution::S_CreateContinuousDistribution(read.get())) Exercise(*continuous);
 
+  // A valid distribution survives a save; one without parameters is written
+  // as an empty list, which the reader refuses, as the format has it.
   xml::Group written("Distribution");
-  if (read->WriteXml(&written)) {
+  if (read->WriteXml(&written) && read->IsValid()) {
     const std::shared_ptr<Distribution> again = Distribution::S_ReadXml(&written);
     px::fuzz::Require(again != nullptr, "a written distribution reads back");
     px::fuzz::Require(again->GetType() == read->GetType(), "a written distribution keeps its type");

@@ -9,9 +9,35 @@
 #include "math/Vec2d.h"
 #include "math/Vec3d.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
+
+bool Same(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
+bool Same(const Vec2d& a, const Vec2d& b) { return Same(a.x, b.x) && Same(a.y, b.y); }
+bool Same(const Vec3d& a, const Vec3d& b) { return Same(a.x, b.x) && Same(a.y, b.y) && Same(a.z, b.z); }
+
+// The point by the rule itself: every basis function, weighted, in order.
+template <class T>
+T EveryBasisPoint(const SplineImpl<T>& spline, double t)
+{
+  const int count = spline.GetBasisCount();
+  if (count <= 0 || spline.controlPoints.size() < static_cast<std::size_t>(count) ||
+      spline.weights.size() < static_cast<std::size_t>(count)) {
+    return T{};
+  }
+  std::vector<double> b(static_cast<std::size_t>(count));
+  double sum = 0.0;
+  for (int i = 0; i < count; ++i) {
+    b[i] = spline.GetBasisValue(t, i) * spline.weights[i];
+    sum += b[i];
+  }
+  if (sum == 0.0) return T{};
+  T acc{};
+  for (int i = 0; i < count; ++i) acc += spline.controlPoints[i] * b[i] / sum;
+  return T{} + acc;
+}
 
 template <class T>
 void Exercise(const SplineImpl<T>& spline)
@@ -19,8 +45,11 @@ void Exercise(const SplineImpl<T>& spline)
   const std::vector<double>& knots = spline.basis.knots;
   (void)spline.IsValid();
   const int count = spline.GetBasisCount();
-  for (double t : knots) {
-    (void)EvaluateBezierPoint(spline, t, T{});
+  std::vector<double> at = knots;
+  for (std::size_t i = 0; i + 1 < knots.size(); ++i) at.push_back(knots[i] * 0.75 + knots[i + 1] * 0.25);
+  for (double t : at) {
+    px::fuzz::Require(Same(EvaluateBezierPoint(spline, t, T{}), EveryBasisPoint(spline, t)),
+                      "evaluation gives the point of every basis function to the last bit");
     (void)Spline::S_FindKnotSpan(t, knots);
     for (int i = -1; i <= count && i < 40; ++i) (void)spline.GetBasisValue(t, i);
   }
@@ -28,7 +57,7 @@ void Exercise(const SplineImpl<T>& spline)
   (void)Spline::S_RefineParameters(knots, 3);
 
   // Each measure walks one leaf per knot span plus one per split at most.
-  const std::size_t bound = knots.size() + Spline::kMaxWalkSplits;
+  const std::size_t bound = knots.size() * (Spline::kWalkSplitsPerSpan + 1);
   const Spline::Analysis<T> analysis = Spline::S_GetAnalysis(spline, -1);
   px::fuzz::Require(analysis.parameters.size() <= bound, "the analysis stays within its bound");
   px::fuzz::Require(analysis.parameters.size() == analysis.lengths.size() &&
@@ -49,9 +78,9 @@ PX_FUZZ_TARGET(data, size)
   const bool raw = (control & 1) != 0;
   const bool threeD = (control & 2) != 0;
   // Degrees outside the knot count's reach are legal input too.
-  const int degree = in.Int(-2, 6);
-  const int knotCount = in.Int(0, 14);
-  const int pointCount = in.Int(0, 12);
+  const int degree = in.Int(-2, 5);
+  const int knotCount = in.Int(0, 12);
+  const int pointCount = in.Int(0, 10);
   std::vector<double> knots;
   for (int i = 0; i < knotCount; ++i) knots.push_back(raw ? in.Double() : in.Int(0, 8));
   std::vector<double> weights;

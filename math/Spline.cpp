@@ -80,6 +80,30 @@ std::vector<double> S_RefineParameters(const std::vector<double>& knots, int sam
 
 }  // namespace Spline
 
+namespace {
+
+bool IsFinite(const Vec2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(const Vec3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Whether every basis function whose knot range [u[i], u[i + degree + 1]]
+// does not hold t is exactly zero and adds exactly nothing to the point:
+// so with finite non-decreasing knots, finite weights and points and a
+// finite t (a zero basis value times anything else is not zero).
+template <class T>
+bool OnlyLocalBasisCounts(const SplineImpl<T>& spline, std::size_t n, double t) {
+    if (!std::isfinite(t) || spline.basis.degree < 0) return false;
+    const std::vector<double>& u = spline.basis.knots;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        if (!std::isfinite(u[i]) || (i > 0 && u[i] < u[i - 1])) return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(spline.weights[i]) || !IsFinite(spline.controlPoints[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 template <class T>
 T EvaluateBezierPoint(const SplineImpl<T>& spline, double t, const T& fallback) {
     const int count = spline.GetBasisCount();
@@ -96,8 +120,17 @@ T EvaluateBezierPoint(const SplineImpl<T>& spline, double t, const T& fallback) 
         large.resize(n);
         b = large.data();
     }
+    // Only the degree + 1 functions around t need computing when the others
+    // are known to be zero; the point is the same to the last bit.
+    const bool local = OnlyLocalBasisCounts(spline, n, t);
+    const std::vector<double>& u = spline.basis.knots;
+    const auto reach = static_cast<std::size_t>(spline.basis.degree) + 1;
     double sum = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
+        if (local && (t < u[i] || u[i + reach] < t)) {
+            b[i] = 0.0;
+            continue;
+        }
         b[i] = spline.GetBasisValue(t, static_cast<int>(i)) * spline.weights[i];
         sum += b[i];
     }
@@ -126,14 +159,20 @@ float TurningAngle(const Vec3d& v, const Vec3d& w) { return AngleBetweenFloat(v,
 
 // Keeps a walk bounded. A walk first runs as the rules say, splitting freely
 // (down to the caller's depth limit) but counting its splits; when it would
-// need more than kMaxWalkSplits, or go deeper than kMaxFreeDepth, it is over
+// need more than its budget, or go deeper than kMaxFreeDepth, it is over
 // budget, stops splitting and is run again evenly: each knot span split no
 // deeper than the caller's limit and than the splits left allow (a span of
 // depth d takes at most 2^d - 1 splits), so that budget is never spent
 // part-way through a span.
 class WalkBudget {
 public:
-    explicit WalkBudget(int maxDepth) : maxDepth_(maxDepth) {}
+    // kWalkSplitsPerSpan for each knot span of the spline.
+    template <class T>
+    WalkBudget(const SplineImpl<T>& spline, int maxDepth)
+        : maxDepth_(maxDepth),
+          budget_(kWalkSplitsPerSpan *
+                  static_cast<std::int64_t>(spline.basis.knots.size() > 1 ? spline.basis.knots.size() - 1 : 0)),
+          splitsLeft_(budget_) {}
 
     // Called for each knot span before its pieces.
     void BeginSpan() {
@@ -163,7 +202,7 @@ public:
     void StartEvenWalk() {
         even_ = true;
         overBudget_ = false;
-        splitsLeft_ = kMaxWalkSplits;
+        splitsLeft_ = budget_;
     }
 
 private:
@@ -175,7 +214,8 @@ private:
     bool even_ = false;
     bool overBudget_ = false;
     int spanDepth_ = 0;
-    std::int64_t splitsLeft_ = kMaxWalkSplits;
+    std::int64_t budget_;
+    std::int64_t splitsLeft_;
 };
 
 // A piece that halving cannot shrink: a non-finite chord (NaN or infinite
@@ -278,7 +318,7 @@ struct AnalysisPiece {
 template <class T>
 double S_GetLength(const SplineImpl<T>& spline) {
     constexpr int kMaxDepth = 6;
-    WalkBudget budget(kMaxDepth);
+    WalkBudget budget(spline, kMaxDepth);
     const auto walk = [&] {
         return S_EvalOverSpline(
             spline, LengthPiece<T>{&budget}, [](double a, double b) { return a + b; }, 0.0, kMaxDepth);
@@ -291,7 +331,7 @@ double S_GetLength(const SplineImpl<T>& spline) {
 
 template <class T>
 std::pair<T, double> S_GetCentroid(const SplineImpl<T>& spline, int maxDepth) {
-    WalkBudget budget(maxDepth);
+    WalkBudget budget(spline, maxDepth);
     const auto walk = [&] {
         return S_EvalOverSpline(spline, CentroidPiece<T>{&budget}, CombineCentroids<T>, Weighted<T>{T{}, 0.0},
                                 maxDepth);
@@ -304,7 +344,7 @@ std::pair<T, double> S_GetCentroid(const SplineImpl<T>& spline, int maxDepth) {
 
 template <class T>
 Analysis<T> S_GetAnalysis(const SplineImpl<T>& spline, int maxDepth) {
-    WalkBudget budget(maxDepth);
+    WalkBudget budget(spline, maxDepth);
     Analysis<T> result;
     const auto walk = [&] {
         result = Analysis<T>{};

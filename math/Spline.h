@@ -71,13 +71,15 @@ struct Analysis {
 };
 
 // Every measuring walk is bounded whatever the curve, also when the caller
-// asks for no depth limit. A walk that needs at most kMaxWalkSplits splits
-// (and no more than 128 levels) gives exactly what the rules give; one that
+// asks for no depth limit: a walk may split kWalkSplitsPerSpan pieces for
+// each knot span it has, shared among them. A walk within that budget (and
+// no more than 128 levels deep) gives exactly what the rules give; one that
 // would need more is measured again with each knot span split evenly, no
-// deeper than the splits still left allow (so the first span of such a walk
-// goes at most 16 levels deep), a piece at that depth being measured whole
-// like a piece at the caller's limit. Ordinary curves stay far below it.
-inline constexpr int kMaxWalkSplits = (1 << 16) - 1;
+// deeper than the splits still left allow, a piece at that depth being
+// measured whole like a piece at the caller's limit. Ordinary curves stay
+// far below it: a span uses the whole share only when it is some 100 m long
+// at the 0.1 chord.
+inline constexpr int kWalkSplitsPerSpan = 1024;
 
 // Length with at most 64 chords per knot span.
 template <class T>

@@ -218,7 +218,8 @@ TEST(Spline, ChordAndTurningThresholdsOnCurvedPieces) {
 }
 
 TEST(Spline, MeasuresWithoutDepthLimitStayBounded) {
-    const std::size_t bound = Spline::kMaxWalkSplits + 8;  // one leaf per split plus one per span
+    // One leaf per split plus one per span; each of the few spans brings its share.
+    const std::size_t bound = 8 * (Spline::kWalkSplitsPerSpan + 1);
 
     // A straight kilometre-long span would need 2^43 chords of 0.1.
     const SplineImpl<Vec3d> far({{0, 0, 0}, {1e12, 0, 0}}, 1, {1, 1}, {0, 0, 1e6, 1e6});
