@@ -71,12 +71,9 @@ void AttributeSet::Clear() {
 void AttributeSet::AddAttribute(std::unique_ptr<Attribute> attribute) {
     if (!attribute) return;
     const int id = attribute->GetID();
+    // A replaced attribute's key stays in the name map and finds the new
+    // attribute under the same id.
     auto& slot = attributes_[id];
-    if (slot) {
-        // The replaced attribute's key no longer names anything here.
-        const auto old = idsByName_.find(slot->GetXmlName());
-        if (old != idsByName_.end() && old->second == id) idsByName_.erase(old);
-    }
     attribute->SetValidator(validator_);
     attribute->SetChangeCallback(changeHandler_);
     idsByName_[attribute->GetXmlName()] = id;
@@ -155,8 +152,8 @@ std::unique_ptr<Attribute> AttributeSet::DetachAttribute(int id) {
     if (found == attributes_.end()) return nullptr;
     std::unique_ptr<Attribute> attribute = std::move(found->second);
     attributes_.erase(found);
-    const auto name = idsByName_.find(attribute->GetXmlName());
-    if (name != idsByName_.end() && name->second == id) idsByName_.erase(name);
+    // Every key naming the id goes, also those of attributes it replaced.
+    std::erase_if(idsByName_, [id](const auto& entry) { return entry.second == id; });
     return attribute;
 }
 

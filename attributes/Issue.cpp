@@ -43,10 +43,10 @@ CompiledIssue Issue::Compile(const ContainerHandle& container) const {
     std::vector<px::GlobalID> references;
     for (const auto& [name, value] : data_) {
         if (!value->HasObjectReferences()) continue;
-        // A null id names no object.
-        for (const px::GlobalID& id : value->GetVectorGlobalID()) {
-            if (id.IsValid()) references.push_back(id);
-        }
+        // What the value holds: a single null id holds none, a list keeps
+        // its null entries.
+        const std::vector<px::GlobalID> ids = value->GetVectorGlobalID();
+        references.insert(references.end(), ids.begin(), ids.end());
     }
     if (!references.empty()) out.references = std::move(references);
     return out;

@@ -11,6 +11,14 @@ ProgressBar::ProgressBarDriver* Driver() { return g_driver.load(std::memory_orde
 }  // namespace
 
 ProgressBar::ProgressBarDriver::~ProgressBarDriver() = default;
+void ProgressBar::ProgressBarDriver::SetTitle(const std::string&) {}
+void ProgressBar::ProgressBarDriver::SetMessage(const std::string&) {}
+void ProgressBar::ProgressBarDriver::SetSteps(std::size_t) {}
+void ProgressBar::ProgressBarDriver::SetCancellable(bool) {}
+void ProgressBar::ProgressBarDriver::Show() {}
+void ProgressBar::ProgressBarDriver::Hide() {}
+std::size_t ProgressBar::ProgressBarDriver::GetProgress() const { return 0; }
+std::size_t ProgressBar::ProgressBarDriver::GetSteps() const { return 0; }
 
 ProgressBar::ProgressBar() = default;
 
@@ -65,4 +73,28 @@ void ProgressBar::Run(const std::string& title, Task task, bool cancellable) {
     } else if (task) {
         task();
     }
+}
+
+void ProgressBar::SetTitle(const std::string& title) {
+    if (ProgressBarDriver* driver = Driver()) driver->SetTitle(title);
+}
+
+void ProgressBar::SetMessage(const std::string& message) {
+    if (ProgressBarDriver* driver = Driver()) driver->SetMessage(message);
+}
+
+void ProgressBar::SetSteps(std::size_t steps) {
+    if (ProgressBarDriver* driver = Driver()) driver->SetSteps(steps);
+}
+
+void ProgressBar::SetCancellable(bool cancellable) {
+    if (ProgressBarDriver* driver = Driver()) driver->SetCancellable(cancellable);
+}
+
+void ProgressBar::Show() {
+    if (ProgressBarDriver* driver = Driver()) driver->Show();
+}
+
+void ProgressBar::Hide() {
+    if (ProgressBarDriver* driver = Driver()) driver->Hide();
 }

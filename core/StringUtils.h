@@ -78,6 +78,8 @@ std::string JoinPathsNative(std::string_view first, std::string_view second);
 std::string GetExecutableFolder();
 
 // The user's list separator (CSV exports) and the separator of search-path lists.
+// On this platform the list separator is always ',': there is no per-user
+// locale setting to read it from.
 char GetListSeparator();
 char GetPathListSeparator();
 

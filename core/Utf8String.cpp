@@ -7,6 +7,8 @@
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
+
+#include <boost/regex.hpp>
 #pragma GCC diagnostic pop
 
 #include <locale.h>
@@ -127,10 +129,50 @@ std::string BuiltInReplace(std::string_view text, std::string_view search, std::
     return out;
 }
 
+namespace {
+
+// The standard code nearest to a Boost.Regex error.
+std::regex_constants::error_type StandardRegexCode(boost::regex_constants::error_type code) {
+    namespace b = boost::regex_constants;
+    namespace s = std::regex_constants;
+    switch (code) {
+        case b::error_collate: return s::error_collate;
+        case b::error_ctype: return s::error_ctype;
+        case b::error_escape: return s::error_escape;
+        case b::error_backref: return s::error_backref;
+        case b::error_brack: return s::error_brack;
+        case b::error_paren:
+        case b::error_right_paren: return s::error_paren;
+        case b::error_brace: return s::error_brace;
+        case b::error_badbrace: return s::error_badbrace;
+        case b::error_range: return s::error_range;
+        case b::error_space:
+        case b::error_size: return s::error_space;
+        case b::error_badrepeat: return s::error_badrepeat;
+        case b::error_complexity: return s::error_complexity;
+        case b::error_stack: return s::error_stack;
+        default: return s::error_escape;
+    }
+}
+
+}  // namespace
+
 std::string BuiltInRegexReplace(std::string_view text, std::string_view pattern, std::string_view format) {
     if (text.empty() || pattern.empty()) return std::string(text);
-    const std::regex re(pattern.begin(), pattern.end(), std::regex::ECMAScript);
-    return std::regex_replace(std::string(text), re, std::string(format));
+    // Boost.Regex matches without recursion and gives up with an error on a
+    // match that would need too much memory or work, where std::regex
+    // recursed once per character and overflowed the stack on long text.
+    try {
+        boost::regex re;
+        re.imbue(std::locale::classic());
+        re.assign(pattern.begin(), pattern.end(), boost::regex::ECMAScript);
+        return boost::regex_replace(std::string(text), re, std::string(format), boost::format_default);
+    } catch (const boost::regex_error& error) {
+        throw std::regex_error(StandardRegexCode(error.code()));
+    } catch (const std::runtime_error&) {
+        // Boost's own limit on the memory one match may take.
+        throw std::regex_error(std::regex_constants::error_stack);
+    }
 }
 
 int GetCharSize(const char* p) {

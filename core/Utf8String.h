@@ -36,7 +36,9 @@ std::string ToCamelCase(std::string_view text, std::string_view separators);
 bool IsEqual(std::string_view a, std::string_view b);
 bool IsLess(std::string_view a, std::string_view b);
 void Sort(std::vector<std::string>& texts);
-// ECMAScript pattern and format ("$1"); an invalid pattern raises std::regex_error.
+// ECMAScript pattern and format ("$1"); an invalid pattern raises
+// std::regex_error, and so does a match that would take too much memory or
+// work (error_stack, error_complexity). Long text is safe on any stack.
 std::string RegexReplace(std::string_view text, std::string_view pattern, std::string_view format);
 
 // The rules used without a driver, for drivers that keep them.

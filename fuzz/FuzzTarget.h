@@ -51,6 +51,22 @@ public:
   // The next eight bytes as a double (any bit pattern, NaN and infinities too).
   double Double();
 
+  // With `raw` the next eight bytes as a double; otherwise a coordinate on a
+  // quarter grid from -32 to 31.75 taken from one byte, so that shared ends,
+  // collinear points and other exact ties come up often.
+  double Coordinate(bool raw)
+  {
+    if (raw) return Double();
+    return static_cast<std::int8_t>(Byte()) * 0.25;
+  }
+
+  // A number from low to high (inclusive) taken from the next byte.
+  int Int(int low, int high)
+  {
+    const int span = high - low + 1;
+    return low + static_cast<int>(Byte()) % (span > 0 ? span : 1);
+  }
+
   // Everything not yet taken.
   std::string_view Rest() const
   {
@@ -64,5 +80,13 @@ private:
   std::size_t m_size;
   std::size_t m_pos = 0;
 };
+
+// A path in a folder of this process's own, made on first use and removed
+// with everything in it when the process ends: for readers of files.
+std::string TempPath(const std::string& name);
+
+// Ends the run with the message when a property that every input must keep
+// does not hold; the fuzzer and the replay test both report the abort.
+void Require(bool holds, const char* what);
 
 } // namespace px::fuzz

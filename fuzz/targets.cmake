@@ -22,3 +22,28 @@ px_add_fuzz_target(model_object_tables DEPENDS px_model)
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)
 px_add_fuzz_target(app_locale_settings DEPENDS px_app)
+px_add_fuzz_target(xml_file DEPENDS px_core)
+px_add_fuzz_target(csv_table DEPENDS px_core)
+px_add_fuzz_target(byte_vectors DEPENDS px_core)
+px_add_fuzz_target(version_text DEPENDS px_core)
+px_add_fuzz_target(global_id_text DEPENDS px_core)
+px_add_fuzz_target(number_list DEPENDS px_core)
+px_add_fuzz_target(argument_parser DEPENDS px_core)
+
+# math
+px_add_fuzz_target(time_text DEPENDS px_math)
+px_add_fuzz_target(base64 DEPENDS px_math)
+px_add_fuzz_target(color_text DEPENDS px_math)
+px_add_fuzz_target(quat_text DEPENDS px_math)
+px_add_fuzz_target(date_text DEPENDS px_math)
+px_add_fuzz_target(distribution_xml DEPENDS px_math)
+px_add_fuzz_target(time_range_set DEPENDS px_math)
+px_add_fuzz_target(texture_source DEPENDS px_math)
+px_add_fuzz_target(segments_2d DEPENDS px_math)
+px_add_fuzz_target(hull_circle DEPENDS px_math)
+px_add_fuzz_target(quadrilateral DEPENDS px_math)
+px_add_fuzz_target(spline DEPENDS px_math)
+
+# attributes
+px_add_fuzz_target(vector_text DEPENDS px_attributes)
+px_add_fuzz_target(attribute_set_xml DEPENDS px_attributes)

@@ -1,12 +1,14 @@
 #include "math/Color.h"
 
 #include "core/EnumStringTable.h"
+#include "core/LevelOfService.h"
 #include "core/StringUtils.h"
 #include "core/TextValues.h"
 #include "core/Utf8String.h"
 #include "math/NamedColors.h"
 #include "math/TextFormat.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -114,6 +116,16 @@ void AppendHexByte(std::string& out, float component) {
 }
 
 }  // namespace
+
+Color::Color(int grade) {
+    const std::array<float, 4> rgba = LevelOfService::GetGradeColor(grade);
+    r = rgba[0];
+    g = rgba[1];
+    b = rgba[2];
+    a = rgba[3];
+}
+
+Color::Color(int standard, float density) : Color(LevelOfService::GetGrade(standard, density)) {}
 
 Color Color::Amber() { return Named(1); }
 Color Color::Aqua() { return Named(2); }

@@ -10,6 +10,12 @@ class Color {
 public:
     constexpr Color() = default;
     constexpr Color(float red, float green, float blue, float alpha) : r(red), g(green), b(blue), a(alpha) {}
+    // The colour of a level-of-service grade (0 to 5 for "A" to "F": blue,
+    // cyan, green, yellow, orange, red); opaque black for any other number.
+    explicit Color(int grade);
+    // The colour of the grade that the density (persons per square metre)
+    // has under the level-of-service standard.
+    explicit Color(int standard, float density);
 
     // A heap copy owned by the caller.
     std::unique_ptr<Color> Clone() const { return std::make_unique<Color>(*this); }

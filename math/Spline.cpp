@@ -80,6 +80,30 @@ std::vector<double> S_RefineParameters(const std::vector<double>& knots, int sam
 
 }  // namespace Spline
 
+namespace {
+
+bool IsFinite(const Vec2d& p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool IsFinite(const Vec3d& p) { return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z); }
+
+// Whether every basis function whose knot range [u[i], u[i + degree + 1]]
+// does not hold t is exactly zero and adds exactly nothing to the point:
+// so with finite non-decreasing knots, finite weights and points and a
+// finite t (a zero basis value times anything else is not zero).
+template <class T>
+bool OnlyLocalBasisCounts(const SplineImpl<T>& spline, std::size_t n, double t) {
+    if (!std::isfinite(t) || spline.basis.degree < 0) return false;
+    const std::vector<double>& u = spline.basis.knots;
+    for (std::size_t i = 0; i < u.size(); ++i) {
+        if (!std::isfinite(u[i]) || (i > 0 && u[i] < u[i - 1])) return false;
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(spline.weights[i]) || !IsFinite(spline.controlPoints[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 template <class T>
 T EvaluateBezierPoint(const SplineImpl<T>& spline, double t, const T& fallback) {
     const int count = spline.GetBasisCount();
@@ -87,9 +111,26 @@ T EvaluateBezierPoint(const SplineImpl<T>& spline, double t, const T& fallback) 
     const auto n = static_cast<std::size_t>(count);
     // Imported splines may carry fewer points or weights than their basis asks for.
     if (spline.controlPoints.size() < n || spline.weights.size() < n) return fallback;
-    std::vector<double> b(n);
+    // The measures evaluate many points: ordinary splines work on the stack.
+    constexpr std::size_t kStackCount = 64;
+    double small[kStackCount];
+    std::vector<double> large;
+    double* b = small;
+    if (n > kStackCount) {
+        large.resize(n);
+        b = large.data();
+    }
+    // Only the degree + 1 functions around t need computing when the others
+    // are known to be zero; the point is the same to the last bit.
+    const bool local = OnlyLocalBasisCounts(spline, n, t);
+    const std::vector<double>& u = spline.basis.knots;
+    const auto reach = static_cast<std::size_t>(spline.basis.degree) + 1;
     double sum = 0.0;
     for (std::size_t i = 0; i < n; ++i) {
+        if (local && (t < u[i] || u[i + reach] < t)) {
+            b[i] = 0.0;
+            continue;
+        }
         b[i] = spline.GetBasisValue(t, static_cast<int>(i)) * spline.weights[i];
         sum += b[i];
     }
@@ -116,32 +157,97 @@ float TurningAngle(const Vec2d& v, const Vec2d& w) {
 
 float TurningAngle(const Vec3d& v, const Vec3d& w) { return AngleBetweenFloat(v, w); }
 
-bool DepthReached(int maxDepth, int depth) { return maxDepth >= 0 && depth >= maxDepth; }
+// Keeps a walk bounded. A walk first runs as the rules say, splitting freely
+// (down to the caller's depth limit) but counting its splits; when it would
+// need more than its budget, or go deeper than kMaxFreeDepth, it is over
+// budget, stops splitting and is run again evenly: each knot span split no
+// deeper than the caller's limit and than the splits left allow (a span of
+// depth d takes at most 2^d - 1 splits), so that budget is never spent
+// part-way through a span.
+class WalkBudget {
+public:
+    // kWalkSplitsPerSpan for each knot span of the spline.
+    template <class T>
+    WalkBudget(const SplineImpl<T>& spline, int maxDepth)
+        : maxDepth_(maxDepth),
+          budget_(kWalkSplitsPerSpan *
+                  static_cast<std::int64_t>(spline.basis.knots.size() > 1 ? spline.basis.knots.size() - 1 : 0)),
+          splitsLeft_(budget_) {}
+
+    // Called for each knot span before its pieces.
+    void BeginSpan() {
+        if (!even_) return;
+        int depth = 0;
+        while (depth < 62 && (std::int64_t{2} << depth) - 1 <= splitsLeft_) ++depth;
+        spanDepth_ = depth;
+    }
+
+    bool DepthReached(int depth) const {
+        if (maxDepth_ >= 0 && depth >= maxDepth_) return true;
+        return even_ && depth >= spanDepth_;
+    }
+
+    // Takes one split; false when the free walk is over budget.
+    bool TakeSplit(int depth) {
+        if (!even_ && (overBudget_ || splitsLeft_ <= 0 || depth >= kMaxFreeDepth)) {
+            overBudget_ = true;
+            return false;
+        }
+        --splitsLeft_;
+        return true;
+    }
+
+    bool OverBudget() const { return overBudget_; }
+
+    void StartEvenWalk() {
+        even_ = true;
+        overBudget_ = false;
+        splitsLeft_ = budget_;
+    }
+
+private:
+    // Deep enough for a span 10^32 parameter units wide to reach the
+    // parameter tolerance; it bounds the recursion's stack.
+    static constexpr int kMaxFreeDepth = 128;
+
+    int maxDepth_;
+    bool even_ = false;
+    bool overBudget_ = false;
+    int spanDepth_ = 0;
+    std::int64_t budget_;
+    std::int64_t splitsLeft_;
+};
 
 // A piece that halving cannot shrink: a non-finite chord (NaN or infinite
-// points) or a middle parameter that equals an end (infinite knots). Without a
-// depth limit such a piece would be split forever.
+// points) or a middle parameter that equals an end (infinite knots).
 template <class T>
 bool CannotSplit(const EvalContext<T>& c, double chord) {
     return !std::isfinite(chord) || !(c.t0 < c.tm && c.tm < c.t1);
 }
 
+// The pieces compute the left half before the right one, so the analysis can
+// append its entries in parameter order; the halves are independent, so the
+// order changes no value.
 template <class T>
 struct LengthPiece {
-    int maxDepth;
+    WalkBudget* budget;
 
     double operator()(const EvalContext<T>& c, int depth) const {
+        if (depth == 0) budget->BeginSpan();
         if (c.t1 - c.t0 <= kParamTolerance) return 0.0;
         const double chord = (c.p1 - c.p0).Length();
-        if (DepthReached(maxDepth, depth) || chord < 0.1 || CannotSplit(c, chord)) return chord;
-        const EvalContext<T> rightCtx = S_RightHalf(c);
-        const double right = (*this)(rightCtx, depth + 1);
+        if (budget->DepthReached(depth) || chord < 0.1 || CannotSplit(c, chord) || !budget->TakeSplit(depth)) {
+            return chord;
+        }
         const EvalContext<T> leftCtx = S_LeftHalf(c);
         const double left = (*this)(leftCtx, depth + 1);
+        const EvalContext<T> rightCtx = S_RightHalf(c);
+        const double right = (*this)(rightCtx, depth + 1);
         return left + right;
     }
 };
 
+// (centroid, length) of a piece; the analysis keeps its small lengths.
 template <class T>
 using Weighted = std::pair<T, double>;
 
@@ -154,59 +260,56 @@ Weighted<T> CombineCentroids(const Weighted<T>& a, const Weighted<T>& b) {
 
 template <class T>
 struct CentroidPiece {
-    int maxDepth;
+    WalkBudget* budget;
 
     Weighted<T> operator()(const EvalContext<T>& c, int depth) const {
+        if (depth == 0) budget->BeginSpan();
         if (c.t1 - c.t0 <= kParamTolerance) return {T{}, 0.0};
         const double chord = (c.p1 - c.p0).Length();
-        if (DepthReached(maxDepth, depth) || chord < 0.1 || CannotSplit(c, chord)) return {c.pm, chord};
-        const EvalContext<T> rightCtx = S_RightHalf(c);
-        const Weighted<T> right = (*this)(rightCtx, depth + 1);
+        if (budget->DepthReached(depth) || chord < 0.1 || CannotSplit(c, chord) || !budget->TakeSplit(depth)) {
+            return {c.pm, chord};
+        }
         const EvalContext<T> leftCtx = S_LeftHalf(c);
         const Weighted<T> left = (*this)(leftCtx, depth + 1);
+        const EvalContext<T> rightCtx = S_RightHalf(c);
+        const Weighted<T> right = (*this)(rightCtx, depth + 1);
         return CombineCentroids(left, right);
     }
 };
 
 template <class T>
-Analysis<T> CombineAnalyses(const Analysis<T>& a, const Analysis<T>& b) {
-    Analysis<T> r;
-    r.length = a.length + b.length;
-    if (std::abs(r.length) > kParamTolerance) {
-        r.centroid = (a.centroid * a.length + b.centroid * b.length) / r.length;
-    }
-    r.parameters = a.parameters;
-    r.parameters.insert(r.parameters.end(), b.parameters.begin(), b.parameters.end());
-    r.lengths = a.lengths;
-    r.lengths.insert(r.lengths.end(), b.lengths.begin(), b.lengths.end());
-    r.points = a.points;
-    r.points.insert(r.points.end(), b.points.begin(), b.points.end());
-    return r;
+Weighted<T> CombineAnalysisSums(const Weighted<T>& a, const Weighted<T>& b) {
+    const double length = a.second + b.second;
+    if (std::abs(length) <= kParamTolerance) return {T{}, length};
+    return {(a.first * a.second + b.first * b.second) / length, length};
 }
 
+// Folds lengths and centroids up the walk like the centroid measure (but
+// keeping small lengths); each leaf appends its entry to the one result, so
+// no level copies the lists.
 template <class T>
 struct AnalysisPiece {
-    int maxDepth;
+    WalkBudget* budget;
+    Analysis<T>* out;
 
-    Analysis<T> operator()(const EvalContext<T>& c, int depth) const {
-        if (c.t1 - c.t0 <= kParamTolerance) return {};
+    Weighted<T> operator()(const EvalContext<T>& c, int depth) const {
+        if (depth == 0) budget->BeginSpan();
+        if (c.t1 - c.t0 <= kParamTolerance) return {T{}, 0.0};
         const double chord = (c.p1 - c.p0).Length();
-        const bool leaf = DepthReached(maxDepth, depth) || chord < 0.01 || CannotSplit(c, chord) ||
-                          (chord <= 0.1 && std::abs(TurningAngle(c.pm - c.p0, c.p1 - c.pm)) < 0.1);
+        const bool leaf = budget->DepthReached(depth) || chord < 0.01 || CannotSplit(c, chord) ||
+                          (chord <= 0.1 && std::abs(TurningAngle(c.pm - c.p0, c.p1 - c.pm)) < 0.1) ||
+                          !budget->TakeSplit(depth);
         if (leaf) {
-            Analysis<T> a;
-            a.length = chord;
-            a.centroid = c.pm;
-            a.parameters = {c.t1};
-            a.lengths = {chord};
-            a.points = {c.p1};
-            return a;
+            out->parameters.push_back(c.t1);
+            out->lengths.push_back(chord);
+            out->points.push_back(c.p1);
+            return {c.pm, chord};
         }
-        const EvalContext<T> rightCtx = S_RightHalf(c);
-        const Analysis<T> right = (*this)(rightCtx, depth + 1);
         const EvalContext<T> leftCtx = S_LeftHalf(c);
-        const Analysis<T> left = (*this)(leftCtx, depth + 1);
-        return CombineAnalyses(left, right);
+        const Weighted<T> left = (*this)(leftCtx, depth + 1);
+        const EvalContext<T> rightCtx = S_RightHalf(c);
+        const Weighted<T> right = (*this)(rightCtx, depth + 1);
+        return CombineAnalysisSums(left, right);
     }
 };
 
@@ -215,19 +318,47 @@ struct AnalysisPiece {
 template <class T>
 double S_GetLength(const SplineImpl<T>& spline) {
     constexpr int kMaxDepth = 6;
-    return S_EvalOverSpline(
-        spline, LengthPiece<T>{kMaxDepth}, [](double a, double b) { return a + b; }, 0.0, kMaxDepth);
+    WalkBudget budget(spline, kMaxDepth);
+    const auto walk = [&] {
+        return S_EvalOverSpline(
+            spline, LengthPiece<T>{&budget}, [](double a, double b) { return a + b; }, 0.0, kMaxDepth);
+    };
+    const double length = walk();
+    if (!budget.OverBudget()) return length;
+    budget.StartEvenWalk();
+    return walk();
 }
 
 template <class T>
 std::pair<T, double> S_GetCentroid(const SplineImpl<T>& spline, int maxDepth) {
-    return S_EvalOverSpline(spline, CentroidPiece<T>{maxDepth}, CombineCentroids<T>, Weighted<T>{T{}, 0.0},
-                            maxDepth);
+    WalkBudget budget(spline, maxDepth);
+    const auto walk = [&] {
+        return S_EvalOverSpline(spline, CentroidPiece<T>{&budget}, CombineCentroids<T>, Weighted<T>{T{}, 0.0},
+                                maxDepth);
+    };
+    const Weighted<T> centroid = walk();
+    if (!budget.OverBudget()) return centroid;
+    budget.StartEvenWalk();
+    return walk();
 }
 
 template <class T>
 Analysis<T> S_GetAnalysis(const SplineImpl<T>& spline, int maxDepth) {
-    return S_EvalOverSpline(spline, AnalysisPiece<T>{maxDepth}, CombineAnalyses<T>, Analysis<T>{}, maxDepth);
+    WalkBudget budget(spline, maxDepth);
+    Analysis<T> result;
+    const auto walk = [&] {
+        result = Analysis<T>{};
+        const Weighted<T> sum = S_EvalOverSpline(spline, AnalysisPiece<T>{&budget, &result},
+                                                 CombineAnalysisSums<T>, Weighted<T>{T{}, 0.0}, maxDepth);
+        result.centroid = sum.first;
+        result.length = sum.second;
+    };
+    walk();
+    if (budget.OverBudget()) {
+        budget.StartEvenWalk();
+        walk();
+    }
+    return result;
 }
 
 template double S_GetLength(const SplineImpl<Vec2d>&);

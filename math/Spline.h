@@ -70,13 +70,25 @@ struct Analysis {
     std::vector<T> points;
 };
 
+// Every measuring walk is bounded whatever the curve, also when the caller
+// asks for no depth limit: a walk may split kWalkSplitsPerSpan pieces for
+// each knot span it has, shared among them. A walk within that budget (and
+// no more than 128 levels deep) gives exactly what the rules give; one that
+// would need more is measured again with each knot span split evenly, no
+// deeper than the splits still left allow, a piece at that depth being
+// measured whole like a piece at the caller's limit. Ordinary curves stay
+// far below it: a span uses the whole share only when it is some 100 m long
+// at the 0.1 chord.
+inline constexpr int kWalkSplitsPerSpan = 1024;
+
 // Length with at most 64 chords per knot span.
 template <class T>
 double S_GetLength(const SplineImpl<T>& spline);
-// (centroid, length); a negative maxDepth means no depth limit.
+// (centroid, length); a negative maxDepth means no depth limit of the caller's.
 template <class T>
 std::pair<T, double> S_GetCentroid(const SplineImpl<T>& spline, int maxDepth);
-// A negative maxDepth means no depth limit.
+// A negative maxDepth means no depth limit of the caller's. The lists hold at
+// most one entry per knot span plus one per split.
 template <class T>
 Analysis<T> S_GetAnalysis(const SplineImpl<T>& spline, int maxDepth);
 

@@ -37,7 +37,8 @@ EvalContext<T> S_LeftHalf(const EvalContext<T>& c) {
 
 // Walks the knot spans in order (equal knots included), calls perSpan(context,
 // 0) on each and folds the results left to right with combine, starting from
-// init. perSpan recurses into S_RightHalf / S_LeftHalf itself.
+// init. perSpan recurses into S_LeftHalf / S_RightHalf itself, left first, and
+// keeps to its budget of splits.
 template <class T, class PerSpan, class Combine, class R>
 R S_EvalOverSpline(const SplineImpl<T>& spline, PerSpan&& perSpan, Combine&& combine, const R& init,
                    [[maybe_unused]] int maxDepth) {

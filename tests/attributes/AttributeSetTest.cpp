@@ -20,6 +20,7 @@ using attrtest::CountAttr;
 using attrtest::HeightAttr;
 using attrtest::LogCapture;
 using attrtest::MembersAttr;
+using attrtest::SourceAttr;
 using attrtest::SpeedAttr;
 using attrtest::WeightsAttr;
 
@@ -34,6 +35,15 @@ struct TrackedAttr : AttributeImpl<TrackedAttr, IntAttributeData> {
 
 private:
     int* destroyed_;
+};
+
+// The tracked attribute's id under another key.
+struct RenamedAttr : AttributeImpl<RenamedAttr, IntAttributeData> {
+    explicit RenamedAttr(int value) : AttributeImpl(IntAttributeData(value)) {}
+    static inline const int kAttributeID = TrackedAttr::kAttributeID;
+    static inline const std::string kXmlName = "AttrTestRenamed";
+    static inline const std::string kTitleContext = "ctxTest";
+    static inline const std::string kTitle = "Renamed";
 };
 
 // A speed, a count and a height, with recording callbacks.
@@ -93,6 +103,42 @@ TEST(AttributeSet, AddingAndFinding) {
     EXPECT_FALSE(set.RemoveAttribute(TrackedAttr::kAttributeID));
     EXPECT_FALSE(set.HasAttribute("AttrTestTracked"));
     EXPECT_EQ(set.GetAttributeCount(), 0u);
+}
+
+TEST(AttributeSet, ReplacingUnderTheSameIdKeepsTheOldKey) {
+    int destroyed = 0;
+    AttributeSet set;
+    set.AddAttribute(std::make_unique<TrackedAttr>(&destroyed, 1));
+    set.AddAttribute(std::make_unique<RenamedAttr>(2));
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(set.GetAttributeCount(), 1u);
+    // Both keys name the id, and so the attribute now stored under it.
+    for (const char* key : {"AttrTestTracked", "AttrTestRenamed"}) {
+        SCOPED_TRACE(key);
+        EXPECT_TRUE(set.HasAttribute(key));
+        EXPECT_EQ(set.GetAttributeID(key), TrackedAttr::kAttributeID);
+        ASSERT_NE(set.GetAttribute(key), nullptr);
+        EXPECT_EQ(set.GetAttribute(key)->GetInt(), 2);
+    }
+    EXPECT_EQ(set.GetXmlName(TrackedAttr::kAttributeID), "AttrTestRenamed");
+
+    // A file naming the old key reads into the attribute under that id.
+    xml::Group written("Attributes");
+    set.GetAttribute(TrackedAttr::kAttributeID)->SetData(IntAttributeData(7));
+    set.WriteXml(&written);
+    set.GetAttribute(TrackedAttr::kAttributeID)->SetData(IntAttributeData(2));
+    xml::Group group("Attributes");
+    group.AddNode(written.GetGroup("AttrTestRenamed")->Clone("AttrTestTracked"));
+    IssueSet issues;
+    EXPECT_TRUE(set.ReadXml(&group, issues));
+    EXPECT_TRUE(issues.GetIssues().empty());
+    EXPECT_EQ(set.GetAttribute(TrackedAttr::kAttributeID)->GetInt(), 7);
+
+    // Removing the attribute takes every key naming it.
+    EXPECT_TRUE(set.RemoveAttribute(TrackedAttr::kAttributeID));
+    EXPECT_FALSE(set.HasAttribute("AttrTestTracked"));
+    EXPECT_FALSE(set.HasAttribute("AttrTestRenamed"));
+    EXPECT_EQ(set.GetAttributeID("AttrTestTracked"), -1);
 }
 
 TEST(AttributeSet, Links) {
@@ -208,6 +254,12 @@ TEST(AttributeSet, ValidationChecksEveryAttribute) {
     auto skipped = std::make_unique<CountAttr>(DistributionAttributeData());
     skipped->SetFlag(Attribute::NotValidated, true);
     set.AddAttribute(std::move(skipped));
+    // Empty is allowed, but the empty value is also invalid: 6001, not 6002.
+    auto emptyInvalid = std::make_unique<SourceAttr>(DistributionAttributeData());
+    emptyInvalid->SetFlag(Attribute::EmptyAllowed, true);
+    ASSERT_TRUE(emptyInvalid->GetData().IsEmpty());
+    ASSERT_FALSE(emptyInvalid->GetData().IsValid());
+    set.AddAttribute(std::move(emptyInvalid));
 
     IssueSet issues;
     EXPECT_FALSE(set.Validate(issues));
@@ -215,8 +267,8 @@ TEST(AttributeSet, ValidationChecksEveryAttribute) {
     for (const auto& issue : issues.GetIssues()) {
         found.emplace(issue->GetCode(), issue->GetData("AttributeName").GetString());
     }
-    EXPECT_EQ(found, (std::multiset<std::pair<int, std::string>>{{6001, "AttrTestHeight"},
-                                                                  {6002, "AttrTestMembers"}}));
+    EXPECT_EQ(found, (std::multiset<std::pair<int, std::string>>{
+                         {6001, "AttrTestHeight"}, {6001, "AttrTestSource"}, {6002, "AttrTestMembers"}}));
     // The attribute's own missing-value text goes with the issue.
     for (const auto& issue : issues.GetIssues()) {
         if (issue->GetCode() == 6002) {
@@ -227,6 +279,7 @@ TEST(AttributeSet, ValidationChecksEveryAttribute) {
     // Disabled attributes are not asked.
     set.SetEnabledPredicate([](const Attribute& a) { return a.GetID() != HeightAttr::kAttributeID; });
     IssueSet fewer;
+    set.GetAttribute(SourceAttr::kAttributeID)->SetFlag(Attribute::NotValidated, true);
     EXPECT_FALSE(set.Validate(fewer));
     ASSERT_EQ(fewer.GetIssues().size(), 1u);
     EXPECT_EQ(fewer.GetIssues()[0]->GetCode(), 6002);

@@ -107,6 +107,29 @@ TEST(ColorFunction, GradientBlendsAcrossInnerCutoffs) {
     EXPECT_TRUE(SameColor(function.GetColor(kNaN, 2), kA));
 }
 
+TEST(ColorFunction, GradientWidthIsTheSmallerNeighbouringBand) {
+    // Bands of 1, 3, 2 and 3: at 1 the left band is the smaller (width 1),
+    // at 4 the right one (width 2), at 6 the left one (width 2).
+    const Color kE(0.5f, 0.5f, 0.5f, 1);
+    const Color kF(0, 1, 1, 1);
+    const ColorFunction function = Make({0, 1, 4, 6, 9}, {kA, kB, kC, kD, kE, kF}, ColorFunction::ColorStyleGradient);
+    const std::vector<double> stopValues{0, 0, 0.5, 1.5, 3, 5, 5, 7, 9, 9};
+    const std::vector<ColorFunction::Stop>& stops = function.GetStops();
+    ASSERT_EQ(stops.size(), stopValues.size());
+    for (std::size_t i = 0; i < stops.size(); ++i) EXPECT_EQ(stops[i].value, stopValues[i]) << i;
+
+    const struct {
+        double value;
+        Color expected;
+    } cases[] = {
+        {1, Mix(kB, 0.5f, kC, 0.5f)},     {4, Mix(kC, 0.5f, kD, 0.5f)},     {6, Mix(kD, 0.5f, kE, 0.5f)},
+        {0.75, Mix(kB, 0.75f, kC, 0.25f)}, {3.5, Mix(kC, 0.75f, kD, 0.25f)}, {5.5, Mix(kD, 0.75f, kE, 0.25f)},
+        {2, kC},  // flat inside the band between the blends
+        {8, kE},  {0.25, kB}, {9.5, kF},
+    };
+    for (const auto& c : cases) EXPECT_TRUE(SameColor(function.GetColor(c.value, 2), c.expected)) << c.value;
+}
+
 TEST(ColorFunction, OtherStylesColourNothing) {
     const ColorFunction function = Make({1}, {kA, kB}, 7);
     EXPECT_EQ(function.GetStyle(), 7);

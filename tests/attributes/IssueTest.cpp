@@ -224,15 +224,19 @@ TEST(Issue, CompiledReferencesNameEveryReferencedObject) {
     Scene s;
     PlainIssue issue(2, "x");
     EXPECT_TRUE(s.Compile(issue).references.empty());
-    issue.SetSubjectGlobalID(px::GlobalID());  // no object
+    issue.SetIntListData("Counts", {1, 2});  // values without object references
+    issue.SetGlobalIDListData("Nothing", {});
+    EXPECT_TRUE(s.Compile(issue).references.empty());
+
+    // A single null id holds no id; a list holds what it holds, null ids too.
+    issue.SetSubjectGlobalID(px::GlobalID());
     EXPECT_TRUE(s.Compile(issue).references.empty());
 
     issue.SetSubjectGlobalID(MakeId(1));
-    issue.SetGlobalIDListData("Floors", {MakeId(2), MakeId(3)});
-    issue.SetIntListData("Counts", {1, 2});
+    issue.SetGlobalIDListData("Floors", {MakeId(2), px::GlobalID(), MakeId(3)});
     std::vector<px::GlobalID> references = s.Compile(issue).references;
     std::sort(references.begin(), references.end());
-    EXPECT_EQ(references, (std::vector<px::GlobalID>{MakeId(1), MakeId(2), MakeId(3)}));
+    EXPECT_EQ(references, (std::vector<px::GlobalID>{px::GlobalID(), MakeId(1), MakeId(2), MakeId(3)}));
     EXPECT_EQ(s.Compile(issue).category, 2);
 }
 

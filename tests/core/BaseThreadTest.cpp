@@ -255,6 +255,7 @@ TEST(BaseThread, StopFromTheBodyDoesNotWaitForItself) {
     std::promise<bool> answer;
     FunctionThread thread([&](FunctionThread& self) { answer.set_value(self.Stop()); });
     ASSERT_TRUE(thread.Start(0, 0));
+    const pxtest::Watchdog watchdog("Stop called from the thread's own body");
     EXPECT_FALSE(answer.get_future().get());
     EXPECT_TRUE(thread.Join());
     EXPECT_TRUE(thread.HasFinished());
@@ -269,6 +270,7 @@ TEST(Condition, WaitReturnsUnlockedAndForgetsEarlierSignals) {
     std::atomic<bool> waiterLocked{false};
     std::atomic<bool> producerDone{false};
     std::atomic<bool> unlockedAfterWait{false};
+    const pxtest::Watchdog watchdog("a signal given while the waiter waits, or a stop during a wait");
     std::thread waiter([&] {
         mutex.Lock();
         waiterLocked = true;
@@ -306,10 +308,11 @@ TEST(Condition, WaitReturnsUnlockedAndForgetsEarlierSignals) {
 
 TEST(ReadWriteLock, ReadersShareWritersExclude) {
     pxpl::ReadWriteLock lock;
+    const pxtest::Watchdog watchdog("a second reader, or a reader after the writer's Unlock");
     ASSERT_TRUE(lock.Lock(0));
     bool secondReader = false;
     std::thread reader([&] {
-        secondReader = lock.Lock(0);  // would block forever if Lock(0) were exclusive
+        secondReader = lock.Lock(0);  // blocks if Lock(0) were exclusive
         if (secondReader) lock.Unlock();
     });
     reader.join();

@@ -8,6 +8,7 @@
 
 #include "core/DbConnection.h"
 #include "tests/core/DbTestSupport.h"
+#include "tests/core/WaitUntil.h"
 
 namespace {
 
@@ -80,6 +81,17 @@ TEST_F(DbStatement, QueryRunReadsColumnsByName) {
     EXPECT_FALSE(statement->NextRow());
 }
 
+TEST_F(DbStatement, OfTwoEqualColumnNamesTheLaterWins) {
+    auto statement = connection_->Prepare("SELECT 1 AS v, 'x' AS Other, 2 AS v FROM Frames WHERE FrameNumber = 5");
+    ASSERT_NE(statement, nullptr);
+    ASSERT_TRUE(statement->Begin());
+    ASSERT_TRUE(statement->NextRow());
+    EXPECT_EQ(statement->ColumnIndex("v"), 2);
+    EXPECT_EQ(statement->GetInt64("v"), 2);
+    EXPECT_EQ(statement->GetText("Other"), "x");
+    EXPECT_TRUE(statement->End());
+}
+
 TEST_F(DbStatement, OnlyTheBracketHolderActs) {
     auto statement = connection_->Prepare("INSERT INTO Frames (FrameNumber, Name) VALUES (:F, :N)");
     ASSERT_NE(statement, nullptr);
@@ -88,12 +100,15 @@ TEST_F(DbStatement, OnlyTheBracketHolderActs) {
     EXPECT_FALSE(statement->End());
 
     ASSERT_TRUE(statement->Begin());
-    EXPECT_FALSE(statement->Begin());  // a second Begin on the holder would never return
     std::atomic<bool> otherActed{false};
-    std::thread([&] {
-        statement->BindInt64(":F", 30);
-        otherActed = statement->Execute() || statement->End();
-    }).join();
+    {
+        const pxtest::Watchdog watchdog("a second Begin by the statement's holder, or another thread's use");
+        EXPECT_FALSE(statement->Begin());  // must not wait for itself
+        std::thread([&] {
+            statement->BindInt64(":F", 30);
+            otherActed = statement->Execute() || statement->End();
+        }).join();
+    }
     EXPECT_FALSE(otherActed);
 
     statement->BindText(":N", "first");
@@ -191,12 +206,15 @@ TEST_F(DbStatement, FailedExecuteStillReleasesTheStatement) {
     insert->End();
 
     std::atomic<bool> inserted{false};
-    std::thread([&] {
-        if (!insert->Begin()) return;
-        insert->BindInt64(":F", 50);
-        inserted = insert->Execute();
-        insert->End();
-    }).join();
+    {
+        const pxtest::Watchdog watchdog("another thread's Begin after a failed Execute and End");
+        std::thread([&] {
+            if (!insert->Begin()) return;
+            insert->BindInt64(":F", 50);
+            inserted = insert->Execute();
+            insert->End();
+        }).join();
+    }
     EXPECT_TRUE(inserted);
 }
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -46,6 +47,46 @@ TEST(LevelOfService, BoundsAreSinglePrecisionQuotients) {
     EXPECT_EQ(LevelOfService::GetGradeMidpoint(1, 5), LevelOfService::GetThreshold(1, 4));
     for (int s = 0; s < 5; ++s) {
         for (int g = 1; g < 5; ++g) EXPECT_LT(LevelOfService::GetThreshold(s, g - 1), LevelOfService::GetThreshold(s, g));
+    }
+}
+
+TEST(LevelOfService, EveryStandardsBoundsAndFreeFlowSpace) {
+    // The Part's single-precision bounds of grades A to E and the free-flow
+    // space per person of each standard. A density at a bound, and at the
+    // bound plus the single-precision 0.0001, is still that grade; the next
+    // float above is the grade after it.
+    const struct {
+        int standard;
+        float bounds[5];
+        float freeFlow;
+    } standards[] = {
+        {0, {0.30864197f, 0.43103451f, 0.71942449f, 1.0752689f, 2.1739130f}, 3.24f},
+        {1, {0.54054052f, 0.71942449f, 1.0752689f, 1.5384616f, 2.7027028f}, 1.85f},
+        {2, {0.82644624f, 1.0752689f, 1.5384616f, 3.5714285f, 5.2631578f}, 1.21f},
+        {3, {0.37037036f, 0.43478262f, 0.52631581f, 0.66666669f, 1.0f}, 2.7f},
+        {4, {0.30864197f, 0.43103451f, 0.71942449f, 1.0752689f, 2.1739130f}, 4.65f},
+    };
+    for (const auto& s : standards) {
+        for (int grade = 0; grade < 5; ++grade) {
+            SCOPED_TRACE(testing::Message() << "standard " << s.standard << " grade " << grade);
+            const float bound = s.bounds[grade];
+            EXPECT_EQ(LevelOfService::GetThreshold(s.standard, grade), bound);
+            EXPECT_EQ(LevelOfService::GetGradeValue(s.standard, grade + 1), bound);
+            const float edge = bound + 0.0001f;
+            EXPECT_EQ(LevelOfService::GetGrade(s.standard, bound), grade);
+            EXPECT_EQ(LevelOfService::GetGrade(s.standard, edge), grade);
+            EXPECT_EQ(LevelOfService::GetGrade(s.standard, std::nextafter(edge, 100.0f)), grade + 1);
+        }
+        SCOPED_TRACE(testing::Message() << "standard " << s.standard);
+        LevelOfService value;
+        value.standard = static_cast<std::int8_t>(s.standard);
+        EXPECT_EQ(LevelOfService::GetSpacePerPerson(value), s.freeFlow);  // not set
+        value.spacePerPerson = s.freeFlow;
+        EXPECT_EQ(LevelOfService::GetSpacePerPerson(value), s.freeFlow);
+        value.spacePerPerson = std::nextafter(s.freeFlow, 100.0f);
+        EXPECT_EQ(LevelOfService::GetSpacePerPerson(value), s.freeFlow);
+        value.spacePerPerson = std::nextafter(s.freeFlow, 0.0f);
+        EXPECT_EQ(LevelOfService::GetSpacePerPerson(value), std::nextafter(s.freeFlow, 0.0f));
     }
 }
 

@@ -47,6 +47,14 @@ public:
         log_.calls.push_back("IsCancelled");
         return log_.cancelled;
     }
+    void SetTitle(const std::string& title) override { log_.calls.push_back("SetTitle " + title); }
+    void SetMessage(const std::string& message) override { log_.calls.push_back("SetMessage " + message); }
+    void SetSteps(std::size_t steps) override { log_.calls.push_back("SetSteps " + std::to_string(steps)); }
+    void SetCancellable(bool cancellable) override {
+        log_.calls.push_back(cancellable ? "SetCancellable yes" : "SetCancellable no");
+    }
+    void Show() override { log_.calls.push_back("Show"); }
+    void Hide() override { log_.calls.push_back("Hide"); }
 
 private:
     DriverLog& log_;
@@ -85,6 +93,64 @@ TEST_F(ProgressBarTest, WithoutDriverEverythingSaysGoOn) {
 
     bar.Run("Initializing...", ProgressBar::Task{}, false);  // empty task: nothing runs
     EXPECT_FALSE(bar.IsActive());
+
+    // The operations the bar only forwards do nothing without a driver.
+    bar.SetTitle("Saving...");
+    bar.SetMessage("objects");
+    bar.SetSteps(4);
+    bar.SetCancellable(true);
+    bar.Show();
+    bar.Hide();
+    EXPECT_FALSE(bar.IsActive());
+}
+
+TEST_F(ProgressBarTest, ForwardsTheFurtherOperationsUnchanged) {
+    DriverLog log;
+    ProgressBar::SetDriver(std::make_unique<RecordingDriver>(log));
+    ProgressBar bar;
+    bar.Start("Saving...", 2, false);
+    bar.SetTitle("Saving project...");
+    bar.SetMessage("Objects");
+    bar.SetSteps(12);
+    bar.SetCancellable(true);
+    bar.SetCancellable(false);
+    bar.Hide();
+    bar.Show();
+    EXPECT_TRUE(bar.IsActive());  // none of them starts or ends the bar
+    bar.Finish();
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"Start Saving... 2", "SetTitle Saving project...",
+                                                   "SetMessage Objects", "SetSteps 12", "SetCancellable yes",
+                                                   "SetCancellable no", "Hide", "Show", "Finish"}));
+}
+
+TEST_F(ProgressBarTest, ADriverNeedsOnlyTheOperationsTheSystemCalls) {
+    // The operations that nothing in the system calls have harmless defaults.
+    struct Minimal : ProgressBar::ProgressBarDriver {
+        int steps = 0;
+        void Run(const std::string&, ProgressBar::Task task, bool) override { task(); }
+        void Start(const std::string&, std::size_t, bool) override {}
+        bool Finish() override { return true; }
+        bool SetProgress(std::size_t) override { return true; }
+        bool Step() override { return ++steps < 3; }
+        bool IsCancelled() override { return false; }
+    };
+    auto owned = std::make_unique<Minimal>();
+    Minimal* driver = owned.get();
+    ProgressBar::SetDriver(std::move(owned));
+    ProgressBar bar;
+    bar.Start("Generating table...", 3, true);
+    bar.SetTitle("t");
+    bar.SetMessage("m");
+    bar.SetSteps(5);
+    bar.SetCancellable(false);
+    bar.Hide();
+    bar.Show();
+    EXPECT_TRUE(bar.Step());
+    EXPECT_TRUE(bar.Step());
+    EXPECT_FALSE(bar.Step());
+    EXPECT_EQ(driver->GetProgress(), 0u);
+    EXPECT_EQ(driver->GetSteps(), 0u);
+    EXPECT_TRUE(bar.Finish());
 }
 
 TEST_F(ProgressBarTest, ForwardsToTheDriverWithItsAnswers) {

@@ -49,6 +49,14 @@ TEST(Quantisation, HeadingWrapsBeforeEncoding) {
         {7.0f, 156},       // wraps to 0.71681476
         {3.2f, 4},         // wraps to -3.0831855
         {-3.14159265f, 2},
+        // Below -pi the angle wraps by 2 pi before it is encoded.
+        {-4.0f, 218},      // wraps to 2.2831855
+        {-3.2f, 250},      // wraps to 3.0831854
+        {-3.15f, 252},
+        {-7.0f, 98},       // wraps to -0.71681452
+        {-10.0f, 229},     // wraps to 2.5663712
+        {-100.0f, 148},
+        {4.0f, 36},        // wraps to -2.2831852
     };
     for (const auto& c : cases) EXPECT_EQ(QuantiseHeading8(c.radians), c.code) << c.radians;
     EXPECT_FLOAT_EQ(RestoreHeading8(0), -3.2f);

@@ -85,6 +85,11 @@ TEST(TextValues, FormatTime) {
         {1, 2, 3, "01:02:03"},          {12, 30, 5.5, "12:30:05.5"},  {100, 0, 0, "100:00:00"},
         {0, -1, -30, "-00:01:30"},      {0, 0, 59.9999999, "00:00:60"}, {0, 0, 0, "00:00:00"},
         {-2, 0, 0, "-02:00:00"},        {0, 0, 9.5, "00:00:09.5"},     {INT_MIN, 0, 0, "-2147483648:00:00"},
+        // One digit gets a leading zero, two do not, for each field and sign.
+        {9, 9, 9, "09:09:09"},          {10, 10, 10, "10:10:10"},      {-9, 0, 0, "-09:00:00"},
+        {-10, 0, 0, "-10:00:00"},       {0, -9, 0, "-00:09:00"},       {0, -10, 0, "-00:10:00"},
+        {0, 0, -9, "-00:00:09"},        {0, 0, -9.5, "-00:00:09.5"},   {0, 0, -10, "-00:00:10"},
+        {0, 0, 9.99, "00:00:09.99"},    {0, 0, 10.5, "00:00:10.5"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.expected, FormatTime(c.hours, c.minutes, c.seconds)) << c.expected;
 }
@@ -115,6 +120,15 @@ TEST(TextValues, ParseTime) {
         {"", false, 0, 0, 0},
         {"   ", false, 0, 0, 0},
         {"99999999999999999999999h", false, 0, 0, 0},  // beyond the hours a time can hold
+        // Only the first character can be a sign: a "-" further in ends the number.
+        {"5-3", true, 0, 0, 5},
+        {"1-30m", true, 0, 1, 0},
+        {"90-s", true, 0, 1, 30},
+        {"5 -", true, 0, 0, 5},
+        {"-5m", true, 0, -5, -0.0},
+        {" -90s", true, 0, -1, -30},
+        {"+90s", true, 0, 1, 30},
+        {"--5", true, 0, 0, -0.0},  // no number after the sign
     };
     for (const auto& c : cases) {
         int hours = 99;

@@ -1,9 +1,11 @@
+#include "core/BaseThread.h"
 #include "core/CoreUtf8StringDriver.h"
 #include "core/StringUtils.h"
 #include "core/Utf8String.h"
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <memory>
 #include <regex>
 #include <stdexcept>
@@ -88,6 +90,34 @@ TEST(Utf8String, ReplaceIsTheSameWithAndWithoutDriver) {
     check();
     WithDriver driver;
     check();
+}
+
+TEST(Utf8String, RegexReplaceIsBoundedOnLongText) {
+    // Matches across a million characters, on a thread with a 1 MiB stack:
+    // a matcher recursing per character would overflow it. A match that
+    // would need too much memory ends with the standard error instead.
+    std::string text(1'000'000, 'a');
+    for (std::size_t i = 1; i < text.size(); i += 2) text[i] = 'b';
+    const auto replace = [&](const char* pattern) {
+        std::promise<std::string> result;
+        const bool started = pxpl::StartFunctionThread(
+            [&] {
+                try {
+                    result.set_value(Utf8String::RegexReplace("<" + text + ">", pattern, "x"));
+                } catch (const std::regex_error&) {
+                    result.set_value("regex_error");
+                }
+            },
+            nullptr, 0, 1);
+        return started ? result.get_future().get() : std::string("not started");
+    };
+    EXPECT_EQ(replace("[ab]+"), "<x>");
+    EXPECT_EQ(replace("(a|b)+"), "regex_error");
+
+    // Matching that would need too much work ends with the standard error.
+    EXPECT_THROW(Utf8String::RegexReplace(std::string(64, 'a') + "c", "(a*)*(b|aa*)*b", "x"), std::regex_error);
+    // Bytes are characters of the classic locale; "$&" is the whole match.
+    EXPECT_EQ(Utf8String::RegexReplace("\xC3\xA9" "a", ".a", "[$&]"), "\xC3[\xA9" "a]");
 }
 
 TEST(Utf8String, CharacterSizesAndLength) {

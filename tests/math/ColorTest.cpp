@@ -38,6 +38,31 @@ TEST(Color, PlainValue) {
     EXPECT_EQ(*c.Clone(), c);
 }
 
+TEST(Color, OfALevelOfServiceGradeOrDensity) {
+    const struct {
+        int grade;
+        Color color;
+    } grades[] = {
+        {0, {0, 0, 1, 1}}, {1, {0, 1, 1, 1}},  {2, {0, 1, 0, 1}}, {3, {1, 1, 0, 1}},
+        {4, {1, 0.5f, 0, 1}}, {5, {1, 0, 0, 1}}, {6, {0, 0, 0, 1}}, {-1, {0, 0, 0, 1}},
+    };
+    for (const auto& c : grades) EXPECT_EQ(Color(c.grade), c.color) << "grade " << c.grade;
+
+    // A density takes the colour of its grade under the standard.
+    const struct {
+        int standard;
+        float density;
+        int grade;
+    } densities[] = {
+        {2, 3.0f, 3},  // queuing: yellow
+        {0, 0.3086f, 0}, {0, 0.3088f, 1}, {0, 2.18f, 5}, {3, 1.0f, 4}, {3, 1.00011f, 5},
+        {1, -1.0f, 0}, {4, 0.5f, 2}, {0, std::numeric_limits<float>::quiet_NaN(), 5},
+    };
+    for (const auto& c : densities) {
+        EXPECT_EQ(Color(c.standard, c.density), Color(c.grade)) << "standard " << c.standard << " density " << c.density;
+    }
+}
+
 // Every named colour: its index, its 8-bit value and the constant for it.
 TEST(Color, NamedColorTable) {
     const struct {

@@ -155,6 +155,108 @@ TEST(Spline, MeasuresWithoutDepthLimitEndOnNonFiniteInput) {
     Spline::S_GetLength(infKnot);
 }
 
+// A quadratic Bezier arc over one knot span: chord 2h from (0, 0) to (2h, 0),
+// turning by `angle` at its middle point (h, k / 2).
+SplineImpl<Vec2d> Arc(double h, double angle) {
+    const double k = 2 * h * std::tan(angle / 2);
+    return SplineImpl<Vec2d>({{0, 0}, {h, k}, {2 * h, 0}}, 2, {1, 1, 1}, {0, 0, 0, 1, 1, 1});
+}
+
+TEST(Spline, ChordAndTurningThresholdsOnCurvedPieces) {
+    // The whole arc is one piece; whether it is measured whole or in halves
+    // is decided by its chord (length and centroid: below 0.1) and, for the
+    // analysis, by chord below 0.01, or chord up to 0.1 and a turn below 0.1 rad.
+    struct Case {
+        const char* name;
+        double h;
+        double angle;
+        bool measuredWhole;  // length and centroid
+        bool analysedWhole;
+    };
+    const Case cases[] = {
+        {"chord just below 0.1, strongly curved", 0.04995, 1.0, true, false},
+        {"chord 0.1, turning 0.09", 0.05, 0.09, false, true},
+        {"chord 0.1, turning 0.11", 0.05, 0.11, false, false},
+        {"chord just above 0.1, nearly straight", 0.05005, 0.01, false, false},
+        {"chord just below 0.01, sharp turn", 0.00495, 1.5, true, true},
+        {"chord just above 0.01, sharp turn", 0.00505, 1.5, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SplineImpl<Vec2d> arc = Arc(c.h, c.angle);
+        const Vec2d p0 = EvaluateBezierPoint(arc, 0.0, Vec2d());
+        const Vec2d pm = EvaluateBezierPoint(arc, 0.5, Vec2d());
+        const Vec2d p1 = EvaluateBezierPoint(arc, 1.0, Vec2d());
+        const double chord = (p1 - p0).Length();
+        ASSERT_NEAR(chord, 2 * c.h, 1e-15);
+        const double halves = (pm - p0).Length() + (p1 - pm).Length();
+        ASSERT_GT(halves, chord);
+
+        const double length = Spline::S_GetLength(arc);
+        const auto [centroid, centroidLength] = Spline::S_GetCentroid(arc, -1);
+        if (c.measuredWhole) {
+            EXPECT_EQ(length, chord);
+            EXPECT_EQ(centroidLength, chord);
+            EXPECT_TRUE(VecNear(centroid, pm));
+        } else {
+            EXPECT_GT(length, chord);
+            EXPECT_GT(centroidLength, chord);
+            EXPECT_LT(centroid.y, pm.y);  // the halves' middles lie below the arc's top
+        }
+
+        const Spline::Analysis<Vec2d> a = Spline::S_GetAnalysis(arc, -1);
+        if (c.analysedWhole) {
+            ASSERT_EQ(a.parameters.size(), 1u);
+            EXPECT_EQ(a.lengths[0], chord);
+            EXPECT_TRUE(VecNear(a.centroid, pm));
+        } else {
+            ASSERT_GE(a.parameters.size(), 2u);
+            EXPECT_EQ(a.parameters.back(), 1.0);
+            EXPECT_GT(a.length, chord);
+        }
+    }
+}
+
+TEST(Spline, MeasuresWithoutDepthLimitStayBounded) {
+    // One leaf per split plus one per span; each of the few spans brings its share.
+    const std::size_t bound = 8 * (Spline::kWalkSplitsPerSpan + 1);
+
+    // A straight kilometre-long span would need 2^43 chords of 0.1.
+    const SplineImpl<Vec3d> far({{0, 0, 0}, {1e12, 0, 0}}, 1, {1, 1}, {0, 0, 1e6, 1e6});
+    const Spline::Analysis<Vec3d> a = Spline::S_GetAnalysis(far, -1);
+    EXPECT_LE(a.parameters.size(), bound);
+    EXPECT_EQ(a.parameters.size(), a.lengths.size());
+    EXPECT_EQ(a.parameters.size(), a.points.size());
+    EXPECT_NEAR(a.length, 1e12, 1e12 * 1e-9);
+    EXPECT_NEAR(a.centroid.x, 5e11, 5e11 * 1e-9);
+    EXPECT_EQ(a.parameters.back(), 1e6);
+    const auto [centroid, length] = Spline::S_GetCentroid(far, -1);
+    EXPECT_NEAR(length, 1e12, 1e12 * 1e-9);
+    EXPECT_NEAR(centroid.x, 5e11, 5e11 * 1e-9);
+
+    // Weights falling to 0 throw the points about, so no chord ever gets
+    // short, and the knots fall back half-way.
+    const SplineImpl<Vec3d> wild({{0, 0, 0}, {1e6, 1e6, 0}, {2e6, 0, 0}, {3e6, 5e5, 0}}, 2, {1, 1e-3, 1e-300, 0},
+                                 {0, 0, 0, 1e9, 5e8, 1e9, 1e9});
+    const Spline::Analysis<Vec3d> w = Spline::S_GetAnalysis(wild, -1);
+    EXPECT_LE(w.parameters.size(), bound);
+    Spline::S_GetCentroid(wild, -1);
+    Spline::S_GetLength(wild);
+
+    // A depth beyond the cap is capped too.
+    EXPECT_LE(Spline::S_GetAnalysis(far, 1000).parameters.size(), bound);
+
+    // Within the budget the walk is the rules' own, however deep: the jump at
+    // the doubled knot keeps its chord long, so the pieces beside it are
+    // halved down to the parameter tolerance and measure nothing.
+    const SplineImpl<Vec3d> jump({{0, 0, 0}, {1, 0, 0}, {11, 0, 0}, {12, 0, 0}}, 1, {1, 1, 1, 1},
+                                 {0, 0, 1, 1, 2, 2});
+    EXPECT_NEAR(Spline::S_GetCentroid(jump, -1).second, 2.0, 1e-5);
+    const Spline::Analysis<Vec3d> j = Spline::S_GetAnalysis(jump, -1);
+    EXPECT_NEAR(j.length, 2.0, 1e-5);
+    EXPECT_GT(j.parameters.size(), 40u);  // about twenty levels on each side of the jump
+}
+
 TEST(Spline, HighDegreeBasisStaysCheap) {
     // The basis values of a degree-60 Bezier segment (a recursion would visit
     // 2^60 terms) still sum to 1.
