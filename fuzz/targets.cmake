@@ -2,26 +2,6 @@
 
 # core
 px_add_fuzz_target(xml_document DEPENDS px_core)
-
-# resultdb
-px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
-px_add_fuzz_target(resultdb_frames DEPENDS px_resultdb)
-px_add_fuzz_target(resultdb_frame_blobs DEPENDS px_resultdb)
-px_add_fuzz_target(resultdb_open DEPENDS px_resultdb)
-px_add_fuzz_target(resultdb_frame_rows DEPENDS px_resultdb)
-
-# geometry
-px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
-px_add_fuzz_target(geometry_mesh_xml DEPENDS px_geometry)
-px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
-
-# model
-px_add_fuzz_target(model_object_xml DEPENDS px_model)
-px_add_fuzz_target(model_object_tables DEPENDS px_model)
-
-# app
-px_add_fuzz_target(app_arguments DEPENDS px_app)
-px_add_fuzz_target(app_locale_settings DEPENDS px_app)
 px_add_fuzz_target(xml_file DEPENDS px_core)
 px_add_fuzz_target(csv_table DEPENDS px_core)
 px_add_fuzz_target(byte_vectors DEPENDS px_core)
@@ -47,3 +27,23 @@ px_add_fuzz_target(spline DEPENDS px_math)
 # attributes
 px_add_fuzz_target(vector_text DEPENDS px_attributes)
 px_add_fuzz_target(attribute_set_xml DEPENDS px_attributes)
+
+# geometry
+px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_mesh_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
+
+# resultdb
+px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_frames DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_frame_blobs DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_open DEPENDS px_resultdb)
+px_add_fuzz_target(resultdb_frame_rows DEPENDS px_resultdb)
+
+# model
+px_add_fuzz_target(model_object_xml DEPENDS px_model)
+px_add_fuzz_target(model_object_tables DEPENDS px_model)
+
+# app
+px_add_fuzz_target(app_arguments DEPENDS px_app)
+px_add_fuzz_target(app_locale_settings DEPENDS px_app)
