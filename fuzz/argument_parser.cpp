@@ -25,7 +25,7 @@ std::vector<std::string> Split(std::string_view text, char separator)
 
 void LookUp(const ArgumentParser& parser, const std::string& name)
 {
-  (void)parser.HasOption(name);
+  (void)parser.Has(name);
   (void)parser.GetValues(name);
   (void)parser.GetValueOr(name, "fallback");
   (void)parser.GetIntOr(name, -7);
@@ -45,7 +45,7 @@ PX_FUZZ_TARGET(data, size)
     names.push_back(name);
   }
   for (const std::string& name : names) {
-    px::fuzz::Require(parser.HasOption(name), "every option given is found");
+    px::fuzz::Require(parser.Has(name), "every option given is found");
     LookUp(parser, name);
   }
   for (const char* name : {"project", "simulation", "seed", "threads", "popscale", "query", "csvseparator",
