@@ -373,7 +373,7 @@ TEST(Project, CopyingRewritesMarkedAttributesAndSkipsObjectsItCannotCopy) {
                  auto* object = AddLife<Rows::Profile>(db, name, kProfile, 0, nullptr);
                  object->AddAttributeWithFlags(std::make_unique<CountedAttr>(), std::string(name) == "Marked" ? 0x200 : 0);
              }
-             AddLife<Rows::Profile>(db, "Uncloneable", kProfile, 0, nullptr, Behaviour{.cloneFails = true});
+             AddLife<Rows::Profile>(db, "Uncloneable %2", kProfile, 0, nullptr, Behaviour{.cloneFails = true});
              AddLife<Rows::Bookmark>(db, "Uncopyable", kBookmark, 0, nullptr, Behaviour{.copyFails = true});
          }));
     // The copies' classes add no CountedAttr of their own; the copy brings it.
@@ -388,7 +388,8 @@ TEST(Project, CopyingRewritesMarkedAttributesAndSkipsObjectsItCannotCopy) {
         EXPECT_EQ(CountedAttr::writes, c.writes) << c.flags;
         EXPECT_EQ(Names(*copy.GetObjectDB()), (std::vector<std::string>{"Marked", "Plain"}));
     }
-    EXPECT_NE(log.Text().find("[ERROR] Unable to create Profile Uncloneable"), std::string::npos) << log.Text();
+    // A name holding "%2" is not filled again.
+    EXPECT_NE(log.Text().find("[ERROR] Unable to create Profile Uncloneable %2\n"), std::string::npos) << log.Text();
     EXPECT_NE(log.Text().find("[ERROR] Failed to copy Bookmark Uncopyable"), std::string::npos) << log.Text();
 }
 
