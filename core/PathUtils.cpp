@@ -1,5 +1,7 @@
 #include "core/PathUtils.h"
 
+#include "core/StringUtils.h"
+
 #include <filesystem>
 
 namespace {
@@ -52,4 +54,11 @@ std::string MakeSafeFileName(std::string_view name) {
     }
     if (safe.empty() || safe == "." || safe == "..") safe = "_";
     return safe;
+}
+
+bool IsDirectory(std::string_view text) {
+    const std::string trimmed = TrimSpacesOr(text, "");
+    if (trimmed.empty()) return false;
+    std::error_code ec;
+    return std::filesystem::is_directory(std::filesystem::path(trimmed), ec);
 }

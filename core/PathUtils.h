@@ -27,3 +27,7 @@ void SplitPathExtension(std::string_view path, std::string& withoutExtension, st
 // name in a folder: separators and zero bytes become '_', and an empty name,
 // "." or ".." becomes "_", so the file cannot land outside its folder.
 std::string MakeSafeFileName(std::string_view name);
+
+// Whether the text, with spaces trimmed at both ends, names an existing
+// directory (a symbolic link to one counts). Never throws.
+bool IsDirectory(std::string_view text);

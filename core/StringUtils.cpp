@@ -224,6 +224,15 @@ std::u8string TrimSpaces(std::string_view text, std::string_view fallback) {
     return std::u8string(reinterpret_cast<const char8_t*>(result.data()), result.size());
 }
 
+std::string ToSentenceCase(std::string_view text) {
+    std::string result(text);
+    const std::locale& classic = std::locale::classic();
+    for (char& c : result) c = std::tolower(c, classic);
+    const std::size_t first = result.find_first_not_of(' ');
+    if (first != std::string::npos) result[first] = std::toupper(result[first], classic);
+    return result;
+}
+
 template <> int FromString<int>(std::string_view text, int fallback) {
     const std::string_view trimmed = TrimSpaceView(text);
     return trimmed.empty() ? fallback : StoiOr(trimmed, fallback);

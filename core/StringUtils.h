@@ -50,6 +50,11 @@ std::uint64_t Fnv1a64(std::string_view bytes) noexcept;
 std::string TrimSpacesOr(std::string_view text, std::string_view fallback);
 std::u8string TrimSpaces(std::string_view text, std::string_view fallback);
 
+// A copy in lower case (ASCII letters only, as the classic locale does) whose
+// first character other than a space is upper case; "FLOOR actor" gives
+// "Floor actor".
+std::string ToSentenceCase(std::string_view text);
+
 // Reads a value after trimming spaces; empty, unreadable or out-of-range text
 // gives fallback. Never throws.
 template <class T>

@@ -33,6 +33,9 @@ px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_mesh_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
 
+# math
+px_add_fuzz_target(math_random_state DEPENDS px_math)
+
 # resultdb
 px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
 px_add_fuzz_target(resultdb_frames DEPENDS px_resultdb)
@@ -43,6 +46,7 @@ px_add_fuzz_target(resultdb_frame_rows DEPENDS px_resultdb)
 # model
 px_add_fuzz_target(model_object_xml DEPENDS px_model)
 px_add_fuzz_target(model_object_tables DEPENDS px_model)
+px_add_fuzz_target(model_project_settings DEPENDS px_model)
 
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)

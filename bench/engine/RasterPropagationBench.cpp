@@ -2,25 +2,15 @@
 // 16-bit cells, walls round the edge and a few obstacles, the rest unset,
 // spread from the blocked cells as an obstacle map does.
 #include "engine/ObstacleImageGridAccessImpl.h"
-#include "math/RandomGenerator.h"
+#include "math/FineRandomGenerator.h"
 
 #include <benchmark/benchmark.h>
 
 #include <memory>
-#include <random>
 
 namespace {
 
 constexpr int kSide = 1000;
-
-class TwisterRandom : public RandomGenerator {
-public:
-    explicit TwisterRandom(std::uint32_t seed) : engine_(seed) {}
-    double NextDouble() override { return std::uniform_real_distribution<double>(0.0, 1.0)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
 
 ObstacleImageGridAccessImpl<std::uint16_t> MakeFloor() {
     ObstacleImageGridAccessImpl<std::uint16_t> raster;
@@ -40,7 +30,7 @@ ObstacleImageGridAccessImpl<std::uint16_t> MakeFloor() {
 void Propagate(benchmark::State& state, bool jitter) {
     const ObstacleImageGridAccessImpl<std::uint16_t> floor = MakeFloor();
     std::shared_ptr<RandomGenerator> generator;
-    if (jitter) generator = std::make_shared<TwisterRandom>(20240611u);
+    if (jitter) generator = std::make_shared<FineRandomGenerator>(20240611);
     for (auto _ : state) {
         state.PauseTiming();
         ObstacleImageGridAccessImpl<std::uint16_t> raster(floor);

@@ -57,4 +57,32 @@ TEST(PathUtils, SafeFileNamesStayOneComponent) {
     for (const Case& c : cases) EXPECT_EQ(MakeSafeFileName(c.name), c.safe) << c.name;
 }
 
+TEST(PathUtils, IsDirectoryTrimsSpacesAndNeedsAFolder) {
+    const pxtest::TempFolder temp;
+    const std::filesystem::path folder = temp.Path() / "out dir";
+    std::filesystem::create_directory(folder);
+    pxtest::WriteFile(temp.Path() / "plain.txt", "x");
+    std::filesystem::create_directory_symlink(folder, temp.Path() / "link");
+    struct Case {
+        std::string text;
+        bool directory;
+    };
+    const Case cases[] = {
+        {folder.string(), true},
+        {"  " + folder.string() + "   ", true},
+        {(temp.Path() / "link").string(), true},
+        {(temp.Path() / "plain.txt").string(), false},
+        {(temp.Path() / "missing").string(), false},
+        {"\t" + folder.string(), false},
+        {"", false},
+        {"    ", false},
+        {std::string("\xff\xfe"), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsDirectory(c.text), c.directory) << c.text;
+    // A relative name is taken from the current folder.
+    const pxtest::WorkingFolder working(temp.Path());
+    EXPECT_TRUE(IsDirectory(" out dir "));
+    EXPECT_FALSE(IsDirectory("plain.txt"));
+}
+
 }  // namespace

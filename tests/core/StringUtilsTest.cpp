@@ -107,6 +107,24 @@ TEST(TrimSpaces, RemovesOnlyBlanks) {
     EXPECT_EQ("", ToString<std::u8string>(TrimSpaces("  ", "")));
 }
 
+TEST(ToSentenceCase, LowersAllAndRaisesTheFirstLetter) {
+    struct Case {
+        std::string text, sentence;
+    };
+    const Case cases[] = {
+        {"FLOOR ACTOR", "Floor actor"},
+        {"elevator bank", "Elevator bank"},
+        {"   wait Space", "   Wait space"},
+        {"", ""},
+        {"   ", "   "},
+        {"3D Mesh", "3d mesh"},
+        // Only ASCII letters change case; other bytes are kept.
+        {"\xc3\x89TAGE", "\xc3\x89tage"},
+        {"\tTab", "\ttab"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ToSentenceCase(c.text), c.sentence) << c.text;
+}
+
 TEST(ParseNumbers, FallBackOnUnreadableText) {
     struct IntCase {
         const char* text;

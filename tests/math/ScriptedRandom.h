@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,10 @@ class ScriptedRandom : public RandomGenerator {
 public:
     explicit ScriptedRandom(std::vector<double> values, bool cyclic = false)
         : values_(std::move(values)), cyclic_(cyclic) {}
+
+    std::unique_ptr<RandomGenerator> Clone() const override { return std::make_unique<ScriptedRandom>(*this); }
+    // Starts the script over.
+    void Seed(int) override { next_ = 0; }
 
     double NextDouble() override {
         ++draws_;
