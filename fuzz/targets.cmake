@@ -23,6 +23,7 @@ px_add_fuzz_target(segments_2d DEPENDS px_math)
 px_add_fuzz_target(hull_circle DEPENDS px_math)
 px_add_fuzz_target(quadrilateral DEPENDS px_math)
 px_add_fuzz_target(spline DEPENDS px_math)
+px_add_fuzz_target(math_random_state DEPENDS px_math)
 
 # attributes
 px_add_fuzz_target(vector_text DEPENDS px_attributes)
@@ -32,9 +33,6 @@ px_add_fuzz_target(attribute_set_xml DEPENDS px_attributes)
 px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_mesh_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
-
-# math
-px_add_fuzz_target(math_random_state DEPENDS px_math)
 
 # resultdb
 px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
