@@ -12,6 +12,7 @@
 #include "attributes/WeightedGlobalIDVectorAttributeData.h"
 #include "attributes/kinds/ColorAttributeData.h"
 #include "attributes/kinds/ColorFunctionAttributeData.h"
+#include "attributes/kinds/DateAttributeData.h"
 #include "attributes/kinds/PairAttributeData.h"
 #include "core/EnumStringTable.h"
 
@@ -112,6 +113,7 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     case DataTypeColor: return std::make_unique<ColorAttributeData>();
     case DataTypeQuat: return std::make_unique<QuatAttributeData>();
     case DataTypeBuffer: return std::make_unique<BufferAttributeData>();
+    case DataTypeDate: return std::make_unique<DateAttributeData>();
     case DataTypeDistribution: return std::make_unique<DistributionAttributeData>();
     case DataTypeColorFunction: return std::make_unique<ColorFunctionAttributeData>();
     case DataTypePair: return std::make_unique<GenericPairAttributeData>();
@@ -126,8 +128,8 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     default: break;
     }
     // Every other code comes from the registry: the kinds registered at
-    // start-up. Time-range and date values (12, 13) have no kind yet and give
-    // none; 0, 8 and 9 never have one.
+    // start-up. Time-range values (12) have no kind yet and give none; 0, 8
+    // and 9 never have one.
     RegisterAttributeDataTypes();
     DataTypeRegistry& registry = Registry();
     Factory factory;

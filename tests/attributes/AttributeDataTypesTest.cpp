@@ -137,9 +137,9 @@ TEST(AttributeDataTypes, CreatesEveryBuiltInKindOfThisLayer) {
 }
 
 TEST(AttributeDataTypes, CodesWithoutAKindCreateNothing) {
-    // 0, 8 and 9 are never registered; 12 and 13 belong to kinds not built
-    // yet. The colour kind (7) is made like the other built-in kinds.
-    for (const int code : {0, 8, 9, 12, 13, -1, 100000}) {
+    // 0, 8 and 9 are never registered; 12 belongs to a kind not built yet.
+    // The colour kind (7) is made like the other built-in kinds.
+    for (const int code : {0, 8, 9, 12, -1, 100000}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(AttributeData::S_CreateData(code), nullptr);
     }
