@@ -18,6 +18,7 @@ px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
 # model
 px_add_fuzz_target(model_object_xml DEPENDS px_model)
 px_add_fuzz_target(model_object_tables DEPENDS px_model)
+px_add_fuzz_target(model_enum_date_xml DEPENDS px_model)
 
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)
