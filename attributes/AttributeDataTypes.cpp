@@ -13,6 +13,7 @@
 #include "attributes/kinds/ColorAttributeData.h"
 #include "attributes/kinds/TimeRangeAttributeData.h"
 #include "attributes/kinds/ColorFunctionAttributeData.h"
+#include "attributes/kinds/DateAttributeData.h"
 #include "attributes/kinds/PairAttributeData.h"
 #include "core/EnumStringTable.h"
 
@@ -114,6 +115,7 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     case DataTypeQuat: return std::make_unique<QuatAttributeData>();
     case DataTypeTimeRange: return std::make_unique<TimeRangeAttributeData>();
     case DataTypeBuffer: return std::make_unique<BufferAttributeData>();
+    case DataTypeDate: return std::make_unique<DateAttributeData>();
     case DataTypeDistribution: return std::make_unique<DistributionAttributeData>();
     case DataTypeColorFunction: return std::make_unique<ColorFunctionAttributeData>();
     case DataTypePair: return std::make_unique<GenericPairAttributeData>();
@@ -128,8 +130,7 @@ std::unique_ptr<AttributeData> AttributeData::S_CreateData(int code) {
     default: break;
     }
     // Every other code comes from the registry: the kinds registered at
-    // start-up. Date values (13) have no kind yet and give none; 0, 8 and 9
-    // never have one.
+    // start-up; 0, 8 and 9 never have one.
     RegisterAttributeDataTypes();
     DataTypeRegistry& registry = Registry();
     Factory factory;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "attributes/kinds/EnumTableOf.h"
+
 #include <unordered_map>
 
 class EnumStringTable;
@@ -138,6 +140,19 @@ const EnumStringTable& GetCountIfInRangeTypeEnumTable();
 const EnumStringTable& GetHorizontalAlignEnumTable();
 const EnumStringTable& GetVerticalAlignEnumTable();
 const EnumStringTable& GetSizeModeEnumTable();
+
+// The enumerations that attribute values hold, bound to their tables.
+PX_ENUM_TABLE_OF(px::DirectionBias::Type, GetDirectionBiasEnumTable);
+PX_ENUM_TABLE_OF(px::MovieResolution, GetMovieResolutionEnumTable);
+PX_ENUM_TABLE_OF(px::CEDirection, GetCEDirectionEnumTable);
+PX_ENUM_TABLE_OF(px::FlowRateMetric, GetFlowRateMetricEnumTable);
+PX_ENUM_TABLE_OF(px::SurfaceMapResolution, GetSurfaceMapResolutionEnumTable);
+PX_ENUM_TABLE_OF(px::MovementStandard, GetMovementStandardEnumTable);
+PX_ENUM_TABLE_OF(px::DestinationAssignment, GetDestinationAssignmentEnumTable);
+PX_ENUM_TABLE_OF(CordonEnums::CordonDirectionType, GetCordonDirectionTypeEnumTable);
+PX_ENUM_TABLE_OF(TextPropertyEnums::HorizontalAlign, GetHorizontalAlignEnumTable);
+PX_ENUM_TABLE_OF(TextPropertyEnums::VerticalAlign, GetVerticalAlignEnumTable);
+PX_ENUM_TABLE_OF(TextPropertyEnums::SizeMode, GetSizeModeEnumTable);
 
 // Cell size in metres; 0.1 for the default resolution and any unknown value.
 float SurfaceMapResolutionToMetres(px::SurfaceMapResolution resolution);

@@ -45,6 +45,7 @@ px_add_fuzz_target(resultdb_frame_rows DEPENDS px_resultdb)
 px_add_fuzz_target(model_object_xml DEPENDS px_model)
 px_add_fuzz_target(model_object_tables DEPENDS px_model)
 px_add_fuzz_target(model_project_settings DEPENDS px_model)
+px_add_fuzz_target(model_enum_date_xml DEPENDS px_model)
 
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)

@@ -1,16 +1,11 @@
 #pragma once
 
 #include "attributes/SingleValueAttributeData.h"
+#include "attributes/kinds/EnumTableOf.h"
 #include "core/EnumStringTable.h"
 
 #include <memory>
 #include <string>
-
-// Names the table of an enumeration E that an EnumAttributeData<E> holds:
-// each such enumeration specialises it with
-//   static const EnumStringTable& Get();   // the enumeration's table function
-template <class E>
-struct EnumTableOf;
 
 // The work of EnumAttributeData<E>, given its table; shared by every
 // instantiation so that the template stays thin.

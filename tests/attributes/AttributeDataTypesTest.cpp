@@ -137,10 +137,9 @@ TEST(AttributeDataTypes, CreatesEveryBuiltInKindOfThisLayer) {
 }
 
 TEST(AttributeDataTypes, CodesWithoutAKindCreateNothing) {
-    // 0, 8 and 9 are never registered; 13 belongs to a kind not built yet.
-    // The colour (7) and time-range (12) kinds are made like the other
-    // built-in kinds.
-    for (const int code : {0, 8, 9, 13, -1, 100000}) {
+    // 0, 8 and 9 are never registered. The colour (7), time-range (12) and
+    // date (13) kinds are made like the other built-in kinds.
+    for (const int code : {0, 8, 9, -1, 100000}) {
         SCOPED_TRACE(code);
         EXPECT_EQ(AttributeData::S_CreateData(code), nullptr);
     }
