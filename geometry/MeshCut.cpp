@@ -124,7 +124,8 @@ void MeshGeometry::CutComponents(const std::vector<ComponentID>& ids, std::vecto
     if (mode == ComponentEdge) {
         std::vector<LineSeg3d> selected;
         for (const ComponentID& id : ids) {
-            const LineSeg3d s = GetSegmentForEdge(id.index);
+            // Entries of other kinds, and bad indices, give the zero segment.
+            const LineSeg3d s = GetEdgeSegment(id);
             Vec3d crossing;
             if (Crosses(plane.IntersectSegment(s.start, s.end, crossing))) {
                 cutMap.emplace(id.index, crossing);

@@ -76,9 +76,10 @@ TEST(MeshCut, CutSplitsFacesAlongThePlane) {
 
 TEST(MeshCut, CutComponentsByEdges) {
     MeshGeometry square = MakeSquare();
-    const int bottom = square.FindEdge(0, 1), right = square.FindEdge(1, 2);
+    const int bottom = square.FindEdge(0, 1), right = square.FindEdge(1, 2), diagonal = square.FindEdge(0, 2);
     std::vector<ComponentID> result = {Whole()};
-    square.CutComponents({{3, kEdge, 7, bottom}, {3, kEdge, 7, right}}, result, kHalfX);
+    // A face entry is no edge: its index is never taken as the diagonal's.
+    square.CutComponents({{3, kEdge, 7, bottom}, {3, kEdge, 7, right}, {3, kFace, 7, diagonal}}, result, kHalfX);
     ASSERT_EQ(result.size(), 4u);  // appended
     EXPECT_EQ(result[0], Whole());
     EXPECT_EQ(square.GetFaceCount(), 3);
