@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <thread>
 
 namespace geometry {
 namespace {
@@ -253,6 +254,20 @@ TEST(MeshPicking, SegmentCasts) {
     EXPECT_FALSE(floors.GetFirstSegmentIntersection({2, 2, 0}, {2, 2, 4}, &first));
     EXPECT_EQ(first, Vec3d());
     EXPECT_FALSE(MeshGeometry().GetSegmentIntersections(a, b, all));
+}
+
+TEST(MeshPicking, ThreadsPickOneFreshMeshTogether) {
+    // The first picks build the box and the face spatial set; each is built
+    // once, under its own lock, whichever thread comes first.
+    const MeshGeometry mesh = MakeStackedFloors();
+    std::vector<std::vector<ComponentHit>> results(4);
+    std::vector<std::thread> threads;
+    for (std::size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] { results[t] = mesh.GetComponentHits(DownAt(0.25, 0.25, 0.01), kFace, false); });
+    }
+    for (std::thread& t : threads) t.join();
+    for (const std::vector<ComponentHit>& hits : results) EXPECT_EQ(IdsOf(hits), IdsOf(results[0]));
+    EXPECT_EQ(results[0].size(), 2u);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST(MeshSimplify, CollapsesOnlyWhereTheShapeStays) {
         {"side vertex pushed out of line", MakeSquareWithSideVertex(2, -0.3), 0.001, -1, 5, 3, {0, 1, 2, 3, 4}},
         {"edges of length 2 above the maximum", MakeSquareWithSideVertex(4, 0), 0.001, 1, 5, 3, {0, 1, 2, 3, 4}},
         {"edges of length 2 within the maximum", MakeSquareWithSideVertex(4, 0), 0.001, 4, 4, 2, {0, -1, 1, 2, 3}},
+        {"edges of length 2 without a maximum", MakeSquareWithSideVertex(4, 0), 0.001, -1, 4, 2, {0, -1, 1, 2, 3}},
         {"a pyramid's tip", MakePyramid(1), 0.001, -1, 5, 6, {0, 1, 2, 3, 4}},
         // Flat, the tip goes: its sides fold onto the base as its reverse.
         {"a flat pyramid's tip", MakePyramid(0), 0.001, -1, 4, 4, {0, 1, 2, 3, -1}},
