@@ -126,7 +126,9 @@ void ExercisePicking(const MeshGeometry& mesh) {
         CheckIds(mesh, {mesh.GetComponentID(ray, 1 | 2 | 4 | 16, false, &hit, &snap)});
         CheckIds(mesh, {mesh.GetComponentID(ray, 1 | 2 | 4 | 16, true, &hit, nullptr)});
         std::vector<ComponentID> hitIds;
-        for (const geometry::ComponentHit& h : mesh.GetComponentHits(ray, 1 | 2 | 4 | 16, false)) hitIds.push_back(h.id);
+        for (const geometry::ComponentHit& h : mesh.GetComponentHits(ray, 1 | 2 | 4 | 16, false)) {
+            hitIds.push_back(h.id);
+        }
         CheckIds(mesh, hitIds);
         for (const int mode : {0, 1, 5}) mesh.PickSurface(ray, mode, &hit);
         mesh.PickSurfaceScaled(ray, false, {2, 0.5, -1}, &hit);

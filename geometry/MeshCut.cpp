@@ -169,7 +169,8 @@ void MeshGeometry::CutComponents(const std::vector<ComponentID>& ids, std::vecto
     for (std::size_t i = 0; i < faces_.size(); ++i) {
         const Tri3d t = GetTriangleForFace(static_cast<int>(i));
         for (const Tri3d& piece : pieces) {
-            if (t.IsEqual(piece, 1e-6)) result.emplace_back(objectId, ComponentFace, geometryIndex, static_cast<int>(i));
+            if (t.IsEqual(piece, 1e-6))
+                result.emplace_back(objectId, ComponentFace, geometryIndex, static_cast<int>(i));
         }
     }
 }

@@ -58,7 +58,8 @@ std::vector<MeshHandle> MeshGeometry::ExtrudeFaces(const std::vector<int>& faces
             const std::int32_t* v = faces_[static_cast<std::size_t>(f)].vertices;
             std::array<int, 3> c = {v[0], v[1], v[2]};
             const Vec3d& p = points_[static_cast<std::size_t>(c[0])];
-            const Vec3d normal = (points_[static_cast<std::size_t>(c[1])] - p).Cross(points_[static_cast<std::size_t>(c[2])] - p);
+            const Vec3d normal =
+                (points_[static_cast<std::size_t>(c[1])] - p).Cross(points_[static_cast<std::size_t>(c[2])] - p);
             if (normal.Dot(sweep) < 0.0) std::swap(c[1], c[2]);  // the face points along the sweep
             const Vec3d a = points_[static_cast<std::size_t>(c[0])];
             const Vec3d b = points_[static_cast<std::size_t>(c[1])];
@@ -134,8 +135,8 @@ std::vector<MeshIndexTriple> MeshGeometry::S_TriangulateByEarClipping(std::vecto
         const bool degenerate = near(P(a), P(e)) || near(P(a), P(c)) || near(P(e), P(c)) ||
                                 std::abs(ab.Cross(ac) / (ab.Length() * ac.Length())) <= 1e-6;
         if (!degenerate) {
-            triangles.push_back(
-                {input[static_cast<std::size_t>(a)], input[static_cast<std::size_t>(e)], input[static_cast<std::size_t>(c)]});
+            triangles.push_back({input[static_cast<std::size_t>(a)], input[static_cast<std::size_t>(e)],
+                                 input[static_cast<std::size_t>(c)]});
         }
         const auto at = static_cast<std::ptrdiff_t>(e);
         points.erase(points.begin() + at);
@@ -308,7 +309,8 @@ int MeshGeometry::FillEdgeLoops(const std::vector<int>& edges, std::vector<int>*
                 loop.push_back(h);
                 used[static_cast<std::size_t>(h)] = 1;
             }
-            for (int h = neighbour(start, false); h >= 0 && !used[static_cast<std::size_t>(h)]; h = neighbour(h, false)) {
+            for (int h = neighbour(start, false); h >= 0 && !used[static_cast<std::size_t>(h)];
+                 h = neighbour(h, false)) {
                 loop.insert(loop.begin(), h);
                 used[static_cast<std::size_t>(h)] = 1;
             }
@@ -326,9 +328,11 @@ int MeshGeometry::FillEdgeLoops(const std::vector<int>& edges, std::vector<int>*
             plan.reserve(sequence.size());
             for (const int v : sequence) plan.push_back(project(v));
             std::vector<MeshIndexTriple> triangles;
-            for (const MeshIndexTriple& t : S_TriangulateByEarClipping(std::move(plan), sequence.front() == sequence.back())) {
-                triangles.push_back(Turned({sequence[static_cast<std::size_t>(t[0])], sequence[static_cast<std::size_t>(t[1])],
-                                            sequence[static_cast<std::size_t>(t[2])]}));
+            for (const MeshIndexTriple& t :
+                 S_TriangulateByEarClipping(std::move(plan), sequence.front() == sequence.back())) {
+                triangles.push_back(
+                    Turned({sequence[static_cast<std::size_t>(t[0])], sequence[static_cast<std::size_t>(t[1])],
+                            sequence[static_cast<std::size_t>(t[2])]}));
             }
 
             // Orientation from the last triangle that shares an edge with

@@ -52,7 +52,8 @@ IndexGraph MeshGeometry::GetEdgeAdjacency(const std::vector<int>& faces) const {
     IndexLists incidence(faces.size());
     for (std::size_t i = 0; i < faces.size(); ++i) {
         if (!IsFaceIndex(faces[i])) continue;
-        for (const std::int32_t e : faces_[static_cast<std::size_t>(faces[i])].edges) incidence[i].push_back(edges.Of(e));
+        for (const std::int32_t e : faces_[static_cast<std::size_t>(faces[i])].edges)
+            incidence[i].push_back(edges.Of(e));
     }
     IndexGraph graph = GetSharedIndexGraph(incidence);
     graph.resize(std::max(graph.size(), faces.size()));
@@ -135,7 +136,8 @@ IndexLists MeshGeometry::GetDirectionalPatches(const Vec3d& direction, const std
             if (cutEdges) cutEdges->push_back(index);
         } else if (side0 != side1) {
             if (boundaryEdges) boundaryEdges->push_back(index);
-            if (boundaryOppositeVertices) boundaryOppositeVertices->push_back(side0 ? e.oppositeVertex0 : e.oppositeVertex1);
+            if (boundaryOppositeVertices)
+                boundaryOppositeVertices->push_back(side0 ? e.oppositeVertex0 : e.oppositeVertex1);
         } else {
             const Vec3d& a = points_[static_cast<std::size_t>(e.vertex0)];
             const Vec3d E = (points_[static_cast<std::size_t>(e.vertex1)] - a).GetNormalized();

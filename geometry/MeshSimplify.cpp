@@ -13,8 +13,9 @@ namespace geometry {
 
 void CollapseInOrder(std::vector<CollapseCandidate> candidates, const std::function<bool(std::int32_t)>& isRemoved,
                      const std::function<bool(std::int32_t, int)>& collapse) {
-    std::stable_sort(candidates.begin(), candidates.end(),
-                     [](const CollapseCandidate& a, const CollapseCandidate& b) { return LessNanLast(a.cost, b.cost); });
+    std::stable_sort(candidates.begin(), candidates.end(), [](const CollapseCandidate& a, const CollapseCandidate& b) {
+        return LessNanLast(a.cost, b.cost);
+    });
     bool changed = true;
     while (changed) {
         changed = false;
@@ -38,10 +39,13 @@ namespace {
 class Collapser {
 public:
     Collapser(double flatnessTolerance, double collapseLengthSquared, double maxLengthSquared)
-        : flatness_(flatnessTolerance), collapseLengthSquared_(collapseLengthSquared), maxLengthSquared_(maxLengthSquared) {}
+        : flatness_(flatnessTolerance),
+          collapseLengthSquared_(collapseLengthSquared),
+          maxLengthSquared_(maxLengthSquared) {}
 
     // False when an edge or a face names a point outside the list.
-    bool Build(const std::vector<Vec3d>& points, const std::vector<MeshEdge>& edges, const std::vector<MeshFace>& faces) {
+    bool Build(const std::vector<Vec3d>& points, const std::vector<MeshEdge>& edges,
+               const std::vector<MeshFace>& faces) {
         const int n = static_cast<int>(points.size());
         const auto inside = [n](int i) { return i >= 0 && i < n; };
         vertices_.resize(points.size());
@@ -58,8 +62,10 @@ public:
                 record.feature = true;  // a border, or an edge of three and more faces
             } else {
                 const Vec3d& a = points[static_cast<std::size_t>(e.vertex0)];
-                const Vec3d nA = record.direction.Cross(points[static_cast<std::size_t>(e.oppositeVertex0)] - a).GetNormalized();
-                const Vec3d nB = (points[static_cast<std::size_t>(e.oppositeVertex1)] - a).Cross(record.direction).GetNormalized();
+                const Vec3d nA =
+                    record.direction.Cross(points[static_cast<std::size_t>(e.oppositeVertex0)] - a).GetNormalized();
+                const Vec3d nB =
+                    (points[static_cast<std::size_t>(e.oppositeVertex1)] - a).Cross(record.direction).GetNormalized();
                 record.feature = nB.Cross(nA).LengthSquared() > flatness_ * flatness_ || nB.Dot(nA) < 0.0;
             }
             const int index = static_cast<int>(edges_.size());
@@ -95,13 +101,15 @@ public:
     void Run() {
         std::vector<CollapseCandidate> candidates;
         candidates.reserve(edges_.size());
-        for (std::size_t i = 0; i < edges_.size(); ++i) candidates.push_back({edges_[i].length, static_cast<std::int32_t>(i)});
+        for (std::size_t i = 0; i < edges_.size(); ++i) {
+            candidates.push_back({edges_[i].length, static_cast<std::int32_t>(i)});
+        }
         CollapseInOrder(
             std::move(candidates), [this](std::int32_t edge) { return edges_[static_cast<std::size_t>(edge)].removed; },
             [this](std::int32_t edge, int end) {
                 const EdgeRecord& record = edges_[static_cast<std::size_t>(edge)];
-                return TryCollapse(record.ends[static_cast<std::size_t>(end)], record.ends[static_cast<std::size_t>(1 - end)],
-                                   edge);
+                return TryCollapse(record.ends[static_cast<std::size_t>(end)],
+                                   record.ends[static_cast<std::size_t>(1 - end)], edge);
             });
     }
 
@@ -186,7 +194,9 @@ private:
             }
             // A vertex on a border or crease only slides along it.
             for (const int other : V(e).edges) {
-                if (E(other).feature && !(d.Cross(E(other).direction).LengthSquared() < flatness_ * flatness_)) return false;
+                if (E(other).feature && !(d.Cross(E(other).direction).LengthSquared() < flatness_ * flatness_)) {
+                    return false;
+                }
             }
         }
         Collapse(e, f);
@@ -323,7 +333,8 @@ MeshHandle MeshGeometry::S_MergeTrianglesByPlane(const MeshGeometry& mesh, const
         const Vec3d opposite = -distinct[k];
         int match = -1;
         distinctSet.GetTree().ForEachOverlapping(SpatialBox::S_OfPoint(opposite), 1e-6, [&](int j) {
-            if ((distinct[static_cast<std::size_t>(j)] - opposite).LengthSquared() <= 1e-12 && (match < 0 || j < match)) {
+            if ((distinct[static_cast<std::size_t>(j)] - opposite).LengthSquared() <= 1e-12 &&
+                (match < 0 || j < match)) {
                 match = j;
             }
         });
@@ -342,7 +353,8 @@ MeshHandle MeshGeometry::S_MergeTrianglesByPlane(const MeshGeometry& mesh, const
     std::vector<int> classOf;
     MergeDirections(oriented, directions, classOf);
     std::vector<std::vector<int>> classes(directions.size());
-    for (std::size_t i = 0; i < triangles.size(); ++i) classes[static_cast<std::size_t>(classOf[i])].push_back(static_cast<int>(i));
+    for (std::size_t i = 0; i < triangles.size(); ++i)
+        classes[static_cast<std::size_t>(classOf[i])].push_back(static_cast<int>(i));
 
     // Planes of each class: offsets walked in ascending order, each new
     // plane taking every offset within 0.001 above its first.
@@ -374,7 +386,8 @@ MeshHandle MeshGeometry::S_MergeTrianglesByPlane(const MeshGeometry& mesh, const
             ++count;
         }
         std::vector<std::vector<int>> classPlanes(static_cast<std::size_t>(count));
-        for (std::size_t m = 0; m < members.size(); ++m) classPlanes[static_cast<std::size_t>(planeOf[m])].push_back(members[m]);
+        for (std::size_t m = 0; m < members.size(); ++m)
+            classPlanes[static_cast<std::size_t>(planeOf[m])].push_back(members[m]);
         for (std::vector<int>& plane : classPlanes) planes.push_back(std::move(plane));
     }
     if (cancelled()) return {};

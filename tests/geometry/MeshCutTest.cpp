@@ -143,7 +143,8 @@ TEST(MeshCut, CutComponentsByFaces) {
 
     // A vertex first, another kind first, or an empty list: nothing happens.
     for (const std::vector<ComponentID>& ids :
-         {std::vector<ComponentID>{Vertex(0), Face(0)}, std::vector<ComponentID>{Whole(), Edge(0)}, std::vector<ComponentID>{}}) {
+         {std::vector<ComponentID>{Vertex(0), Face(0)}, std::vector<ComponentID>{Whole(), Edge(0)},
+          std::vector<ComponentID>{}}) {
         MeshGeometry untouched = MakeSquare();
         result.clear();
         untouched.CutComponents(ids, result, kHalfX);

@@ -173,8 +173,8 @@ TEST(MeshDerived, SegmentStrips) {
     // Segments on one line, or without any side direction, give nothing.
     EXPECT_FALSE(MeshGeometry::S_CreateSegmentStripMesh(first, LineSeg3d({5, 0, 0}, {6, 0, 0}), kUp, 0, 0, 0, &error));
     EXPECT_EQ(error, 1);
-    EXPECT_FALSE(MeshGeometry::S_CreateSegmentStripMesh(LineSeg3d({0, 0, 0}, {0, 0, 0}), LineSeg3d({0, 1, 0}, {0, 2, 0}),
-                                                        kUp, 0, 0, 0, &error));
+    EXPECT_FALSE(MeshGeometry::S_CreateSegmentStripMesh(LineSeg3d({0, 0, 0}, {0, 0, 0}),
+                                                        LineSeg3d({0, 1, 0}, {0, 2, 0}), kUp, 0, 0, 0, &error));
     EXPECT_EQ(error, 2);
 }
 

@@ -92,7 +92,8 @@ TEST(MeshExtrude, ExtrudesEachConnectedGroupIntoAClosedPrism) {
 
 TEST(MeshExtrude, FillsASquareHoleAgreeingWithItsNeighbours) {
     MeshGeometry grid = MakeHoledGrid();
-    const std::vector<int> hole = {grid.FindEdge(5, 6), grid.FindEdge(6, 10), grid.FindEdge(9, 10), grid.FindEdge(5, 9)};
+    const std::vector<int> hole = {grid.FindEdge(5, 6), grid.FindEdge(6, 10), grid.FindEdge(9, 10),
+                                   grid.FindEdge(5, 9)};
     std::vector<int> newEdges, newFaces = {-7};
     EXPECT_EQ(grid.FillEdgeLoops(hole, &newEdges, &newFaces), MeshGeometry::FillLoopsAdded);
     EXPECT_EQ(grid.GetFaceCount(), 18);
@@ -101,7 +102,8 @@ TEST(MeshExtrude, FillsASquareHoleAgreeingWithItsNeighbours) {
     for (const Vec3d& n : grid.GetFaceNormals()) EXPECT_TRUE(VecNear(n, {0, 0, 1})) << n;
     // The filled hole's sides are inner edges now; filling again finds them
     // covered on both sides.
-    const std::vector<int> again = {grid.FindEdge(5, 6), grid.FindEdge(6, 10), grid.FindEdge(9, 10), grid.FindEdge(5, 9)};
+    const std::vector<int> again = {grid.FindEdge(5, 6), grid.FindEdge(6, 10), grid.FindEdge(9, 10),
+                                    grid.FindEdge(5, 9)};
     EXPECT_EQ(grid.FillEdgeLoops(again), MeshGeometry::FillLoopsNothingMade);
     EXPECT_EQ(grid.GetFaceCount(), 18);
 

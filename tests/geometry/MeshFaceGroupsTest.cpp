@@ -122,7 +122,8 @@ TEST(MeshFaceGroups, DirectionalCutsWhereFacesFoldOrCrowd) {
 TEST(MeshFaceGroups, VertexConnectedEdgeGroups) {
     const MeshGeometry mesh({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {5, 5, 0}, {6, 5, 0}, {5, 6, 0}},
                             {{0, 1, 2}, {0, 2, 3}, {4, 5, 6}});
-    const int e01 = mesh.FindEdge(0, 1), e23 = mesh.FindEdge(2, 3), e12 = mesh.FindEdge(1, 2), e45 = mesh.FindEdge(4, 5);
+    const int e01 = mesh.FindEdge(0, 1), e23 = mesh.FindEdge(2, 3), e12 = mesh.FindEdge(1, 2),
+              e45 = mesh.FindEdge(4, 5);
     EXPECT_EQ(Sorted(mesh.GetVertexConnectedEdgeGroups({e01, e23, e45})), Sorted({{e01}, {e23}, {e45}}));
     EXPECT_EQ(Sorted(mesh.GetVertexConnectedEdgeGroups({e01, e23, e45, e12})), Sorted({{e01, e12, e23}, {e45}}));
     EXPECT_TRUE(mesh.GetVertexConnectedEdgeGroups({}).empty());

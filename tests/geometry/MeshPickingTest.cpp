@@ -112,7 +112,8 @@ TEST(MeshPicking, EdgesOnlyAndWholeObject) {
         {"beside the border, edges only", 0.03, 2, true, kFace},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(floor.GetComponentID(DownAt(c.x, c.y, 0.05), kFace, c.edgesOnly, &hit, nullptr).kind, c.kind) << c.name;
+        EXPECT_EQ(floor.GetComponentID(DownAt(c.x, c.y, 0.05), kFace, c.edgesOnly, &hit, nullptr).kind, c.kind)
+            << c.name;
         EXPECT_EQ(floor.GetComponentID(DownAt(c.x, c.y, 0.05), kObject, c.edgesOnly, &hit, nullptr).kind,
                   c.kind == 0 ? 0 : kObject)
             << c.name;
@@ -155,7 +156,8 @@ TEST(MeshPicking, VerticesAreCandidatesOnce) {
 TEST(MeshPicking, BeamsSelectWholeObjectFacesEdgesAndVertices) {
     const MeshGeometry floor = MakeFloor(0, 2, 0, 1, 0);
     const int faces = floor.GetFaceCount();
-    const std::vector<ComponentID> around = floor.GetComponentIDs(MakeBeam(-1, 3, -1, 2, false), kObject | kFace, false);
+    const std::vector<ComponentID> around =
+        floor.GetComponentIDs(MakeBeam(-1, 3, -1, 2, false), kObject | kFace, false);
     ASSERT_EQ(around.size(), static_cast<std::size_t>(1 + faces));
     EXPECT_EQ(around[0], Whole());
     std::vector<ComponentID> rest(around.begin() + 1, around.end());

@@ -18,7 +18,8 @@ using namespace test;
 // A square of side s in z = 0 with an extra vertex on its bottom side at
 // (s / 2, offset): three faces.
 MeshGeometry MakeSquareWithSideVertex(double s, double offset) {
-    return MeshGeometry({{0, 0, 0}, {s / 2, offset, 0}, {s, 0, 0}, {s, s, 0}, {0, s, 0}}, {{0, 1, 4}, {1, 2, 3}, {1, 3, 4}});
+    return MeshGeometry({{0, 0, 0}, {s / 2, offset, 0}, {s, 0, 0}, {s, s, 0}, {0, s, 0}},
+                        {{0, 1, 4}, {1, 2, 3}, {1, 3, 4}});
 }
 
 // A closed square pyramid with its tip at (0.5, 0.5, height).
@@ -35,7 +36,8 @@ TEST(MeshSimplify, CollapseCandidatesInOrder) {
         if (record == 2 && end == 1) return twoDone = true;
         return record == 0 && twoDone;
     };
-    CollapseInOrder({{2.0, 0}, {1.0, 1}, {1.0, 2}, {0.0, 3}}, [](std::int32_t record) { return record == 3; }, collapse);
+    CollapseInOrder(
+        {{2.0, 0}, {1.0, 1}, {1.0, 2}, {0.0, 3}}, [](std::int32_t record) { return record == 3; }, collapse);
     // Sorted once by cost, equal costs in their order; passes until one
     // collapses nothing.
     EXPECT_EQ(attempts, (std::vector<std::pair<int, int>>{{1, 0}, {1, 1}, {2, 0}, {2, 1}, {0, 0}, {1, 0}, {1, 1}}));
@@ -80,7 +82,8 @@ TEST(MeshSimplify, CollapsesOnlyWhereTheShapeStays) {
 
 TEST(MeshSimplify, CoincidentPointsMergeAndBadMeshesAreCopied) {
     // Point 4 lies on point 2; the zero-area face (0, 2, 4) joins them.
-    const MeshGeometry doubled({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 1, 0}}, {{0, 1, 2}, {0, 2, 4}, {0, 4, 3}});
+    const MeshGeometry doubled({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 1, 0}},
+                               {{0, 1, 2}, {0, 2, 4}, {0, 4, 3}});
     std::vector<std::int32_t> map;
     // No flatness at all: only the zero-length edge may go.
     MeshHandle merged = doubled.Collapsed(map, 0.0, 0.0, -1);
@@ -123,8 +126,9 @@ MeshGeometry MakeSteps() {
 
 // Two unit squares in the planes y = 0 and y = gap facing apart: a wall.
 MeshGeometry MakeWall(double gap) {
-    return MeshGeometry({{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0, gap, 0}, {1, gap, 0}, {1, gap, 1}, {0, gap, 1}},
-                        {{0, 1, 2}, {0, 2, 3}, {4, 6, 5}, {4, 7, 6}});
+    return MeshGeometry(
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}, {0, gap, 0}, {1, gap, 0}, {1, gap, 1}, {0, gap, 1}},
+        {{0, 1, 2}, {0, 2, 3}, {4, 6, 5}, {4, 7, 6}});
 }
 
 TEST(MeshSimplify, MergesTrianglesPlaneByPlane) {

@@ -104,7 +104,8 @@ TEST(MeshTransforms, Mirroring) {
     EXPECT_EQ(mesh.GetEdgeCount(), start.GetEdgeCount());
     mesh.MirrorAcross(plane);
     for (int i = 0; i < mesh.GetPointCount(); ++i) {
-        EXPECT_TRUE(VecNear(mesh.GetPoints()[static_cast<std::size_t>(i)], start.GetPoints()[static_cast<std::size_t>(i)]));
+        EXPECT_TRUE(
+            VecNear(mesh.GetPoints()[static_cast<std::size_t>(i)], start.GetPoints()[static_cast<std::size_t>(i)]));
     }
     EXPECT_EQ(FaceTriples(mesh), FaceTriples(start));
     EXPECT_EQ(EdgeRecords(mesh), EdgeRecords(start));
