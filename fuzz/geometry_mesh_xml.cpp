@@ -2,16 +2,26 @@
 // "Triangles" form, which goes through the triangle import), fed one value,
 // two values or a whole document. Every mesh read must keep the face and edge
 // invariants, write a text that reads back to the same text, and survive the
-// queries, face edits, the coplanar merge and the meshing bridge.
+// queries, picks, face groups, face edits, cuts, transforms, extrusion, loop
+// fills, simplification, retriangulation, the coplanar merge and the meshing
+// bridge.
 
 #include "fuzz/FuzzTarget.h"
 
 #include "geometry/GeometryXml.h"
 #include "geometry/MeshGeometry.h"
+#include "geometry/PickBeam.h"
+#include "geometry/PickRay.h"
 #include "geometry/SurfaceMesher.h"
 #include "core/XmlDocument.h"
+#include "math/Axis3d.h"
+#include "math/Frame.h"
+#include "math/Matrix4d.h"
+#include "math/Plane3d.h"
 #include "math/RandomGenerator.h"
+#include "math/Segment3d.h"
 #include "math/Tri3d.h"
+#include "math/Tri3f.h"
 
 #include <algorithm>
 #include <array>
@@ -82,6 +92,146 @@ private:
     std::size_t next_ = 0;
 };
 
+// Every index a result names lies inside its list.
+void CheckIndices(const IndexLists& groups, int count) {
+    for (const std::vector<int>& group : groups) {
+        for (const int i : group) Check(i >= 0 && i < count);
+    }
+}
+
+void CheckIds(const MeshGeometry& mesh, const std::vector<ComponentID>& ids) {
+    for (const ComponentID& id : ids) {
+        if (id.kind == 2) Check(id.index >= 0 && id.index < mesh.GetPointCount());
+        if (id.kind == 4) Check(id.index >= 0 && id.index < mesh.GetEdgeCount());
+        if (id.kind == 16) Check(id.index >= 0 && id.index < mesh.GetFaceCount());
+    }
+}
+
+void CheckMade(const geometry::MeshHandle& made) {
+    if (made) CheckInvariants(*made);
+}
+
+// Picks, casts and groupings only read the mesh.
+void ExercisePicking(const MeshGeometry& mesh) {
+    const BoundingBoxImpl<Vec3d> box = mesh.GetBoundingBox();
+    if (box.IsEmpty()) return;
+    const Vec3d centre = (box.min + box.max) / 2.0;
+    const Vec3d reach = box.max - box.min + Vec3d(1, 1, 1);
+    for (const Vec3d& direction : {Vec3d(0, -1, 0), Vec3d(0, 0, -1), Vec3d(1, 1, 1).GetNormalized()}) {
+        const Vec3d back = -direction;
+        const Vec3d x = UnitOrthogonal(back);
+        const Frame3d eye(centre - direction * reach.Length(), x, back.Cross(x), back);
+        const geometry::PickRay ray(Axis3d(direction, eye.origin), 0.05, 0.01, eye, 0.0);
+        Vec3d hit, snap;
+        CheckIds(mesh, {mesh.GetComponentID(ray, 1 | 2 | 4 | 16, false, &hit, &snap)});
+        CheckIds(mesh, {mesh.GetComponentID(ray, 1 | 2 | 4 | 16, true, &hit, nullptr)});
+        std::vector<ComponentID> hitIds;
+        for (const geometry::ComponentHit& h : mesh.GetComponentHits(ray, 1 | 2 | 4 | 16, false)) {
+            hitIds.push_back(h.id);
+        }
+        CheckIds(mesh, hitIds);
+        for (const int mode : {0, 1, 5}) mesh.PickSurface(ray, mode, &hit);
+        mesh.PickSurfaceScaled(ray, false, {2, 0.5, -1}, &hit);
+        std::vector<Vec3d> crossings;
+        mesh.GetSegmentIntersections(eye.origin, eye.origin + direction * (2 * reach.Length()), crossings);
+        double distance = 0;
+        mesh.GetDistanceToFirstHit(eye.origin, direction * (2 * reach.Length()), &distance);
+    }
+    const double half = reach.Length();
+    const std::array<Plane3d, 4> planes = {Plane3d({1, 0, 0}, centre + Vec3d(half, 0, 0)),
+                                           Plane3d({-1, 0, 0}, centre - Vec3d(half / 3, 0, 0)),
+                                           Plane3d({0, 0, 1}, centre + Vec3d(0, 0, half)),
+                                           Plane3d({0, 0, -1}, centre - Vec3d(0, 0, half))};
+    const Vec3d down(0, -1, 0);
+    const std::array<Axis3d, 4> rays = {Axis3d(down, centre), Axis3d(down, centre), Axis3d(down, centre),
+                                        Axis3d(down, centre)};
+    const Frame3d eye(centre + Vec3d(0, half, 0), {1, 0, 0}, {0, 0, -1}, {0, 1, 0});
+    for (const bool crossing : {false, true}) {
+        const geometry::PickBeam beam(planes, rays, eye, 0.0, crossing, nullptr);
+        CheckIds(mesh, mesh.GetComponentIDs(beam, 1 | 2 | 4 | 16, crossing));
+        mesh.IsInBeamScaled(beam, false, {0.5, 2, 1});
+    }
+
+    const int faces = mesh.GetFaceCount();
+    std::vector<int> all(static_cast<std::size_t>(faces));
+    for (int i = 0; i < faces; ++i) all[static_cast<std::size_t>(i)] = i;
+    CheckIndices(mesh.GetEdgeConnectedFaceGroups(), faces);
+    CheckIndices(mesh.GetCoplanarFaceGroups(all), faces);
+    CheckIndices(mesh.GetPlanarPatches(all), faces);
+    std::vector<int> boundary, opposite, cuts;
+    CheckIndices(mesh.GetDirectionalPatches({0, 1, 0}, all, &boundary, &opposite, &cuts), faces);
+    CheckIndices({boundary, cuts}, mesh.GetEdgeCount());
+    CheckIndices({opposite}, mesh.GetPointCount());
+
+    std::vector<std::int32_t> map;
+    const geometry::MeshHandle collapsed = mesh.Collapsed(map, 0.001, 0.0, -1);
+    CheckInvariants(*collapsed);
+    Check(map.size() == static_cast<std::size_t>(mesh.GetPointCount()));
+    for (const std::int32_t m : map) Check(m >= -1 && m < collapsed->GetPointCount());
+    CheckMade(mesh.Retriangulated({}));
+    CheckMade(mesh.GetExposedSurface({0, 1, 0}, 30));
+    CheckMade(mesh.CreateBoundingRectangleMesh({0, 1, 0}, 0.5, 0.25));
+    for (const geometry::MeshHandle& solid : mesh.ExtrudeFaces(all, {0, 1.5, 0})) CheckInvariants(*solid);
+
+    std::vector<Vec2d> plan;
+    for (const Vec3d& p : mesh.GetPoints()) plan.emplace_back(p.x, p.z);
+    if (!plan.empty()) plan.push_back(plan.front());
+    for (const MeshIndexTriple& t : MeshGeometry::S_TriangulateByEarClipping(plan, true)) {
+        for (const std::int32_t i : t) Check(i >= 0 && static_cast<std::size_t>(i) < plan.size());
+    }
+}
+
+// Edits of the edit interface and the loop fills, each on its own copy.
+void ExerciseEdits(const MeshGeometry& source, std::uint8_t control) {
+    const int faces = source.GetFaceCount();
+    const int edges = source.GetEdgeCount();
+    const std::vector<ComponentID> mixed = {{-1, 16, -1, 0}, {-1, 4, -1, edges / 2}, {-1, 2, -1, 1},
+                                            {-1, 16, -1, faces + 3}, {-1, 4, -1, -2}};
+    const Vec3d centre = source.GetCentroid().first;
+    const Plane3d plane(Vec3d(1, 2, 3).GetNormalized(), centre);
+    Matrix4d matrix;
+    matrix.m[3] = 0.25;  // a perspective part
+    const auto edited = [&](auto&& edit) {
+        MeshGeometry copy(source);
+        edit(copy);
+        CheckInvariants(copy);
+    };
+    edited([&](MeshGeometry& m) { m.Cut(plane); });
+    for (const int first : {16, 4}) {
+        edited([&](MeshGeometry& m) {
+            std::vector<ComponentID> ids = mixed;
+            ids.front().kind = first;
+            std::vector<ComponentID> result;
+            m.CutComponents(ids, result, plane);
+            CheckIds(m, result);
+        });
+    }
+    edited([&](MeshGeometry& m) { m.MirrorAcross(plane); });
+    edited([&](MeshGeometry& m) { m.MirrorComponentsAcross(mixed, plane); });
+    edited([&](MeshGeometry& m) {
+        m.TranslateComponents(mixed, {1, 2, 3});
+        m.ScaleComponentsAlong(mixed, Axis3d({0, 1, 0}, centre), 0);
+        m.TransformComponentsAbout(mixed, centre, matrix);
+        m.FlattenComponentsPosition(mixed, {0, 3, 0}, 1);
+        m.FlattenPosition({0, 0, 2}, -1);
+        m.DeletesWholeObject(mixed);
+    });
+    if (control & 16) {
+        edited([&](MeshGeometry& m) { m.SetEdgeLengths(mixed, 1.5); });
+    }
+    edited([&](MeshGeometry& m) {
+        std::vector<int> all(static_cast<std::size_t>(edges));
+        for (int i = 0; i < edges; ++i) all[static_cast<std::size_t>(i)] = i;
+        all.push_back(edges + 7);
+        std::vector<int> newEdges, newFaces;
+        const int code = m.FillEdgeLoops(all, &newEdges, &newFaces);
+        Check(code >= 0 && code <= 5);
+        CheckIndices({newEdges}, m.GetEdgeCount());
+        CheckIndices({newFaces}, m.GetFaceCount());
+        Check(m.FillEdgeLoopsFromVertices(m.GetAllComponentIDs(-1, -1, 2)) >= 0);
+    });
+}
+
 // Queries, edits, the merge and the bridge on a read mesh.
 void Exercise(MeshGeometry& mesh, std::uint8_t control) {
     const int faces = mesh.GetFaceCount();
@@ -109,6 +259,8 @@ void Exercise(MeshGeometry& mesh, std::uint8_t control) {
     const std::vector<Tri3d> merged = MeshGeometry::S_MergeTrianglesInOwnPlane(mesh.GetTriangles());
     const MeshGeometry remeshed(merged, 1e-6);
     CheckInvariants(remeshed);
+    ExercisePicking(mesh);
+    ExerciseEdits(mesh, control);
     std::vector<Vec2d> plan;
     for (const Vec3d& p : mesh.GetPoints()) plan.emplace_back(p.x, p.z);
     std::vector<std::int32_t> outer(std::min<std::size_t>(plan.size(), 64));

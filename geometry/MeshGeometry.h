@@ -3,8 +3,12 @@
 #include "geometry/SpatialSet.h"
 #include "geometry/Transformable.h"
 #include "math/BoundingVolumes.h"
+#include "math/IndexGraph.h"
+#include "math/Vec2d.h"
 #include "math/Vec3d.h"
 #include "math/Vec3f.h"
+
+#include <boost/smart_ptr/intrusive_ptr.hpp>
 
 #include <array>
 #include <atomic>
@@ -26,6 +30,12 @@ namespace geometry {
 
 class MeshEdit;
 class MeshGeometry;
+
+// Counted handle of a mesh: operations that make a new mesh hand it out in
+// one, so the caller holds the only reference.
+using MeshHandle = boost::intrusive_ptr<MeshGeometry>;
+// Polled between the stages of long work; empty never cancels, true cancels.
+using CancelCallback = std::function<bool()>;
 
 // Three vertex indices of a triangle, in winding order.
 using MeshIndexTriple = std::array<std::int32_t, 3>;
@@ -79,8 +89,37 @@ SpatialBox GetSpatialBox(const MeshFaceHandle& handle);
 
 using MeshFaceSpatialSet = SpatialSet<MeshFaceHandle>;
 
-// Scope of the mesh's enumerations (a base of every mesh; none so far).
-struct MeshGeometryEnums {};
+// Scope of the mesh's enumerations (a base of every mesh).
+struct MeshGeometryEnums {
+    // Answers of the edge-loop fills.
+    enum FillLoopsResult : std::int32_t {
+        FillLoopsAdded = 0,              // triangles were added
+        FillLoopsNothingMade = 1,        // loops were examined, no triangle made
+        FillLoopsNoChain = 2,            // fewer than two edges, or no chain of two
+        FillLoopsNoChainFromVertices = 3,
+        FillLoopsNotPlanar = 4,          // a chain bends more than 0.01 out of its plane
+        FillLoopsNotPlanarFromVertices = 5,
+    };
+    // Modes of PickSurface.
+    enum SurfacePickMode : int {
+        SurfacePickFaces = 0,      // the surface, either winding
+        SurfacePickFaceEdges = 1,  // the faces' edges only
+        SurfacePickOpenEdges = 5,  // edges of one face, or of three and more
+    };
+};
+
+// One edge the simplifier may collapse: its cost and the simplifier's record.
+struct CollapseCandidate {
+    double cost = 0.0;
+    std::int32_t record = -1;
+};
+
+// Sorts the candidates by cost (stable: equal costs keep their order) once,
+// then passes over them until a pass collapses nothing: a candidate that
+// isRemoved names leaves the list; otherwise collapse(record, 0) is tried,
+// then collapse(record, 1), and one that succeeds leaves the list.
+void CollapseInOrder(std::vector<CollapseCandidate> candidates, const std::function<bool(std::int32_t)>& isRemoved,
+                     const std::function<bool(std::int32_t, int)>& collapse);
 
 // A triangle mesh: points, faces that index them and the edges derived from
 // the faces.
@@ -135,6 +174,11 @@ public:
     LineSeg3d GetEdgeSegment(const ComponentID& id) const override;
     Tri3d GetFaceTriangle(const ComponentID& id) const override;
 
+    // Every point, every edge (vertex0 to vertex1), every face, in order.
+    void ForEachVertex(const std::function<void(const Vec3d&)>& fn) const override;
+    void ForEachEdge(const std::function<void(const LineSeg3d&)>& fn) const override;
+    void ForEachTriangle(const std::function<void(const Tri3d&)>& fn) const override;
+
     bool HasVertices() const override;
     bool HasEdges() const override;
     bool HasFaces() const override;
@@ -163,6 +207,16 @@ public:
     // weight 1; {origin, 1} for a mesh without points.
     std::pair<Vec3d, double> GetCentroid() const override;
 
+    // One tracker decides among the kinds, tried in the order whole object,
+    // face, edge, vertex; a later kind wins only on a better score (or a
+    // score within 0.001 and strictly nearer). Without edgesOnly, edges and
+    // vertices hidden by the nearest face are skipped.
+    ComponentID GetComponentID(const PickRay& ray, int kindMask, bool edgesOnly, Vec3d* hitPoint,
+                               Vec3d* snapPoint) const override;
+    // Every hit, kind by kind (whole object, faces, edges, vertices), unsorted.
+    std::vector<ComponentHit> GetComponentHits(const PickRay& ray, int kindMask, bool edgesOnly) const override;
+    std::vector<ComponentID> GetComponentIDs(const PickBeam& beam, int kindMask, bool edgesOnly) const override;
+
     // A point uniformly distributed by area over the faces, in float.
     Vec3f GetRandomPoint(vq::UniformRandomInterface& random) const override;
     // Both meshes with the same point count and the same faces in the same
@@ -174,13 +228,56 @@ public:
     using Geometry::IsEqual;
 
     // ------------------------------------------------------- Transformable
+    // Whole-mesh forms move every point; component forms move each point of
+    // GetVertexIndicesOfComponents once (other kinds and bad indices add
+    // none). Each ends in InvalidateCaches.
+    void Translate(const Vec3d& delta) override;
+    void TranslateComponents(const std::vector<ComponentID>& ids, const Vec3d& delta) override;
+    void ScaleAbout(const Vec3d& centre, double factor) override;
+    void ScaleComponentsAbout(const std::vector<ComponentID>& ids, const Vec3d& centre, double factor) override;
+    void ScaleAlong(const Axis3d& axis, double factor) override;
+    void ScaleComponentsAlong(const std::vector<ComponentID>& ids, const Axis3d& axis, double factor) override;
+    void TransformAbout(const Vec3d& centre, const Matrix4d& matrix) override;
+    void TransformComponentsAbout(const std::vector<ComponentID>& ids, const Vec3d& centre,
+                                  const Matrix4d& matrix) override;
+    // Mirrors every point and turns every face, so the surface keeps facing
+    // outwards.
+    void MirrorAcross(const Plane3d& plane) override;
+    // Mirrors the listed points; when the first entry is a face, every listed
+    // face (each once) is turned as well. Nothing for an empty list.
+    void MirrorComponentsAcross(const std::vector<ComponentID>& ids, const Plane3d& plane) override;
+    // Moves the whole mesh so its centroid lies on the plane.
+    bool FlattenPosition(const Vec3d& normal, double offset) override;
+    // Moves the listed vertices and the vertices of the other listed
+    // components onto the plane; false for an empty list (caches kept).
+    bool FlattenComponentsPosition(const std::vector<ComponentID>& ids, const Vec3d& normal, double offset) override;
+
     bool HasEditableTopology() const override;
     // A vertex, an edge or a face is listed.
     bool CanDeleteComponents(const std::vector<ComponentID>& ids) const override;
     bool SupportsFaceEditing() const override;
+    // Deleting the listed components would leave no face and no point.
+    bool DeletesWholeObject(const std::vector<ComponentID>& ids) const override;
     // Removes the listed vertices, edges and faces, every face using a
     // removed vertex or edge, and the points no face uses any more.
     void DeleteComponents(const std::vector<ComponentID>& ids) override;
+    bool CanCut() const override;
+    // An edge or a face is listed.
+    bool CanCutComponents(const std::vector<ComponentID>& ids) const override;
+    // Splits every face the plane crosses into pieces along it (corners
+    // welded within 1e-6); nothing is removed.
+    void Cut(const Plane3d& plane) override;
+    // The first entry decides: edges (kind 4) are split where the plane
+    // crosses them, faces (kind 16) are split by the plane, with their
+    // neighbours split along the cut edges; result receives the selected
+    // edges' pieces or the selected faces' pieces (ids with the first
+    // entry's object id and geometry index). Any other first kind, or an
+    // empty list, does nothing; faces outside the list are skipped.
+    void CutComponents(const std::vector<ComponentID>& ids, std::vector<ComponentID>& result,
+                       const Plane3d& plane) override;
+    // The listed edges (kind 4, in range) fitted to length; false, mesh
+    // unchanged, when the fit has nothing to change.
+    bool SetEdgeLengths(const std::vector<ComponentID>& ids, double length) override;
 
     // ---------------------------------------------------- mesh operations
     // Replaces points and faces from a triangle soup: corners within
@@ -188,8 +285,28 @@ public:
     // of a spatial set over the corners), triangles with two welded corners
     // are dropped, faces made canonical; then RebuildEdges.
     virtual void SetFromTriangles(const std::vector<Tri3d>& triangles, double tolerance);
+    // Whether the ray hits the mesh (its box first, then the faces through
+    // the face spatial set); hitPoint (may be null) receives the nearest
+    // hit. Mode 0 (SurfacePickFaces) tests the faces, either winding; mode 1
+    // their edges only; mode 5 the edges of one face or of three and more,
+    // the hit nearest along the ray; other modes as 0.
+    virtual bool PickSurface(const PickRay& ray, int mode, Vec3d* hitPoint) const;
     // True for meshes built from parameters.
     virtual bool IsParametric() const;
+    // The mesh with redundant vertices collapsed, retriangulated plane by
+    // plane and collapsed again; a plain copy when cancel stops the work.
+    virtual MeshHandle Retriangulated(const CancelCallback& cancel) const;
+    // A simplified copy made by collapsing edges: a vertex goes only where
+    // the surface is flat and the border and crease lines through it run
+    // straight (both within the sine flatnessTolerance); edges with a squared
+    // length up to collapseLengthSquared collapse unchecked; none longer than
+    // maxLengthSquared (when above 0) collapses. vertexMap receives per
+    // source point its index in the result or -1. A mesh whose edges or
+    // faces name a missing point gives a plain copy and the map unwritten.
+    virtual MeshHandle Collapsed(std::vector<std::int32_t>& vertexMap, double flatnessTolerance,
+                                 double collapseLengthSquared, double maxLengthSquared) const;
+    virtual MeshHandle Collapsed(double flatnessTolerance, double collapseLengthSquared,
+                                 double maxLengthSquared) const;
 
     // Sorts the faces, rebuilds the edge table and every face's edge slots,
     // then InvalidateCaches. order (optional) receives, per final position,
@@ -291,6 +408,125 @@ public:
     void AddTriangles(std::vector<MeshIndexTriple>&& triangles, std::vector<int>* newEdges = nullptr,
                       std::vector<int>* newFaces = nullptr);
 
+    // ------------------------------------------------------------ picking
+    // Candidates: nothing when the ray or beam misses the mesh's box; else
+    // the faces the face spatial set's walk reaches (node boxes tested the
+    // same way), and their edges and vertices sorted without repeats.
+    std::vector<ComponentHit> GetFaceHits(const PickRay& ray, bool edgesOnly) const;
+    std::vector<ComponentHit> GetEdgeHits(const PickRay& ray) const;
+    std::vector<ComponentHit> GetVertexHits(const PickRay& ray) const;
+    // The candidate nearest the ray under the pick tracker's rule, -1 for
+    // none; hitPoint (may be null) receives its point. front, when given,
+    // hides edges and vertices more than 0.001 behind it.
+    int FindNearestFace(const PickRay& ray, bool edgesOnly, Vec3d* hitPoint) const;
+    int FindNearestEdge(const PickRay& ray, const Tri3d* front, Vec3d* hitPoint) const;
+    int GetNearestVertex(const PickRay& ray, const Tri3d* front, Vec3d* hitPoint) const;
+    // Candidates of the beam inside it (faces in walk order; edges and
+    // vertices ascending).
+    std::vector<int> GetFacesInPickBeam(const PickBeam& beam, bool edgesOnly) const;
+    std::vector<int> GetEdgesInPickBeam(const PickBeam& beam) const;
+    std::vector<int> GetVerticesInBeam(const PickBeam& beam) const;
+    // The whole-object beam test: a crossing beam needs a face meeting it
+    // (sidesOnly: a side of it), an enclosing beam every point inside it;
+    // false for a mesh without faces or points respectively.
+    bool IsInBeam(const PickBeam& beam, bool sidesOnly) const;
+    // The same tests with every point scaled per axis (a shared unit mesh
+    // picked at its owner's size). edgesOnly as in PickSurface's mode 1.
+    bool IsInBeamScaled(const PickBeam& beam, bool sidesOnly, const Vec3d& scale) const;
+    bool PickSurfaceScaled(const PickRay& ray, bool edgesOnly, const Vec3d& scale, Vec3d* hitPoint) const;
+
+    // Crossings of the segment a-b with the faces, appended (one per face
+    // crossed, unmerged); true when one was appended.
+    bool GetSegmentIntersections(const Vec3d& a, const Vec3d& b, std::vector<Vec3d>& out) const;
+    bool GetSegmentIntersectionsF(const Vec3f& a, const Vec3f& b, std::vector<Vec3f>& out) const;
+    // The crossing nearest a along the segment (compared in float; the
+    // first of equals); the origin and false for none.
+    bool GetFirstSegmentIntersection(const Vec3d& a, const Vec3d& b, Vec3d* out) const;
+    bool GetFirstSegmentIntersectionF(const Vec3f& a, const Vec3f& b, Vec3f* out) const;
+    // The distance to the first face along direction, which is also the
+    // probe's reach; 0 and false for none.
+    bool GetDistanceToFirstHit(const Vec3d& start, const Vec3d& direction, double* out) const;
+    bool GetDistanceToFirstHitF(const Vec3f& start, const Vec3f& direction, float* out) const;
+
+    // -------------------------------------------------------- face groups
+    // Adjacency over the positions of the list (no list: every face): faces
+    // sharing an edge, or lying in one plane group (corners within 1e-6 of
+    // the first plane found; degenerate faces join none).
+    IndexGraph GetEdgeAdjacency() const;
+    IndexGraph GetEdgeAdjacency(const std::vector<int>& faces) const;
+    IndexGraph GetCoplanarAdjacency(const std::vector<int>& faces) const;
+    // Groups of face indices; every listed face lies in exactly one.
+    IndexLists GetEdgeConnectedFaceGroups() const;
+    IndexLists GetEdgeConnectedFaceGroups(const std::vector<int>& faces) const;
+    IndexLists GetCoplanarFaceGroups(const std::vector<int>& faces) const;
+    // Edge-connected groups split into their coplanar subsets.
+    IndexLists GetPlanarPatches(const std::vector<int>& faces) const;
+    // Patches that do not fold over when seen along direction: faces seen
+    // edge-on take no part; edges of three or more faces and edges whose two
+    // faces lie on one side (seen along direction) are cuts; edges of one
+    // face are boundaries. The optional lists receive (appended) boundary
+    // edges, the opposite vertex of each, and cut edges.
+    IndexLists GetDirectionalPatches(const Vec3d& direction, const std::vector<int>& faces,
+                                     std::vector<int>* boundaryEdges = nullptr,
+                                     std::vector<int>* boundaryOppositeVertices = nullptr,
+                                     std::vector<int>* cutEdges = nullptr) const;
+    // Groups of edge indices joined through shared vertices.
+    IndexLists GetVertexConnectedEdgeGroups(const std::vector<int>& edges) const;
+
+    // ------------------------------------------------ extrusion and fills
+    // One closed prism per edge-connected group of the listed faces (bad
+    // indices skipped), swept along sweep, every face turned to point along
+    // it first.
+    std::vector<MeshHandle> ExtrudeFaces(const std::vector<int>& faces, const Vec3d& sweep) const;
+    // Fills the planar loops the listed edges form with triangles that agree
+    // with the faces beside them; a FillLoopsResult. The mesh changes only on
+    // FillLoopsAdded; newEdges and newFaces receive (appended) what
+    // AddTriangles reports. Edge indices outside the table are skipped.
+    int FillEdgeLoops(const std::vector<int>& edges, std::vector<int>* newEdges = nullptr,
+                      std::vector<int>* newFaces = nullptr);
+    // The kind-4 entries.
+    int FillEdgeLoopsFromEdges(const std::vector<ComponentID>& ids, std::vector<int>* newEdges = nullptr,
+                               std::vector<int>* newFaces = nullptr);
+    // The edges between listed vertices (kind 2); codes 2 and 4 become 3 and 5.
+    int FillEdgeLoopsFromVertices(const std::vector<ComponentID>& ids, std::vector<int>* newEdges = nullptr,
+                                  std::vector<int>* newFaces = nullptr);
+
+    // -------------------------------------------- simplify and retriangulate
+    // The faces grouped by direction (opposite normals one class) and plane
+    // (offsets within 0.001), each plane's faces united and meshed again,
+    // welded at 0.001; null when cancel stops it.
+    static MeshHandle S_MergeTrianglesByPlane(const MeshGeometry& mesh, const CancelCallback& cancel);
+    // mesh.Collapsed(a, b, c).
+    static MeshHandle S_Simplified(const MeshGeometry& mesh, double a, double b, double c);
+    // Index triples of a 2D polygon (closed: the last point repeats the
+    // first) clipped ear by ear at its clockwise turns, sharpest first;
+    // degenerate ears are clipped without a triangle.
+    static std::vector<MeshIndexTriple> S_TriangulateByEarClipping(std::vector<Vec2d> points, bool closed);
+
+    // ---------------------------------------------------- derived meshes
+    // The faces that face along direction within maxAngle degrees (either
+    // side) and can be seen from far along it, with the faces they enclose;
+    // null when nothing is seen.
+    MeshHandle GetExposedSurface(const Vec3d& direction, double maxAngle) const;
+    // The smallest rectangle around the points seen along the unit normal,
+    // its longer side grown by lengthMargin at each end and its shorter by
+    // widthMargin at each side: a corner and the two side vectors. False
+    // with fewer than three points or collinear ones.
+    static bool S_FitBoundingRectangle(const std::vector<Vec3d>& points, const Vec3d& normal, double lengthMargin,
+                                       double widthMargin, Vec3d* corner, Vec3d* side1, Vec3d* side2);
+    // That rectangle as a mesh of two triangles; null when it cannot be fitted.
+    static MeshHandle S_CreateBoundingRectangleMesh(const std::vector<Vec3d>& points, const Vec3d& normal,
+                                                    double lengthMargin, double widthMargin);
+    bool FitBoundingRectangle(const Vec3d& normal, double lengthMargin, double widthMargin, Vec3d* corner,
+                              Vec3d* side1, Vec3d* side2) const;
+    MeshHandle CreateBoundingRectangleMesh(const Vec3d& normal, double lengthMargin, double widthMargin) const;
+    // A strip between two segments (extended by extension, pushed apart by
+    // offset, given a thickness on their outer sides); error (may be null):
+    // 0, 1 for collinear segments, 2 when no side direction exists (null
+    // mesh for both).
+    static MeshHandle S_CreateSegmentStripMesh(LineSeg3d segment1, LineSeg3d segment2, const Vec3d& up,
+                                               double thickness, double extension, double offset, int* error);
+
     // ------------------------------------------------- triangle sets
     // The union of coplanar triangles retriangulated: corners projected into
     // the plane through origin with unit normal, united (non-zero fill) and
@@ -315,6 +551,20 @@ protected:
 
 private:
     friend class MeshEdit;
+
+    // The candidate faces of a ray or a beam, in the walk's order.
+    template <class Fn>
+    void ForEachRayCandidate(const PickRay& ray, Fn&& fn) const;
+    template <class Fn>
+    void ForEachBeamCandidate(const PickBeam& beam, Fn&& fn) const;
+    std::vector<int> GetRayCandidateEdges(const PickRay& ray) const;
+    std::vector<int> GetRayCandidateVertices(const PickRay& ray) const;
+    // Applies fn to every point, or to each selected point once; then
+    // InvalidateCaches.
+    template <class Fn>
+    void MovePoints(Fn&& fn);
+    template <class Fn>
+    void MoveComponentPoints(const std::vector<ComponentID>& ids, Fn&& fn);
 
     bool IsVertexIndex(int i) const { return i >= 0 && i < GetPointCount(); }
     bool IsEdgeIndex(int i) const { return i >= 0 && i < GetEdgeCount(); }

@@ -231,4 +231,13 @@ double PickRay::GetAngleFromAxis(const Vec3d& p) const {
     return std::atan2(std::sqrt(local.y * local.y + local.z * local.z), local.x);
 }
 
+ComponentHit MakeComponentHit(const PickRay& ray, const ComponentID& id, const Vec3d& point) {
+    ComponentHit hit;
+    hit.id = id;
+    hit.hitPoint = point;
+    hit.distance = (point - ray.origin).Dot(ray.direction);
+    hit.snapPoint = point;
+    return hit;
+}
+
 }  // namespace geometry

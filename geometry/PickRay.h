@@ -1,5 +1,6 @@
 #pragma once
 
+#include "geometry/ComponentID.h"
 #include "math/Axis3d.h"
 #include "math/BoundingVolumes.h"
 #include "math/Frame.h"
@@ -69,5 +70,9 @@ private:
     bool TestLocalSegment(const Vec3d& a, const Vec3d& b, Vec3d* out) const;
     bool TestLocalTriangle(const Vec3d& a, const Vec3d& b, const Vec3d& c, bool edgesOnly, Vec3d* out) const;
 };
+
+// The hit a shape reports for id at point: the point as hit and snap point,
+// its depth along the ray, handle fields -1, 0, -1.
+ComponentHit MakeComponentHit(const PickRay& ray, const ComponentID& id, const Vec3d& point);
 
 }  // namespace geometry

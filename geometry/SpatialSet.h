@@ -54,6 +54,11 @@ public:
     // within tolerance; the order carries no meaning.
     template <class Fn>
     void ForEachOverlapping(const SpatialBox& query, double tolerance, Fn&& fn) const;
+    // Walks the tree depth first, first child first, entering a node only
+    // when accept(node box) is true; calls fn(element) for every leaf
+    // entered. Picks walk the set this way with their own box tests.
+    template <class Accept, class Fn>
+    void ForEachAccepted(Accept&& accept, Fn&& fn) const;
 
 private:
     struct Node {
@@ -87,6 +92,23 @@ void SpatialTree::ForEachOverlapping(const SpatialBox& query, double tolerance, 
     }
 }
 
+template <class Accept, class Fn>
+void SpatialTree::ForEachAccepted(Accept&& accept, Fn&& fn) const {
+    if (nodes_.empty()) return;
+    std::vector<std::int32_t> stack{0};
+    while (!stack.empty()) {
+        const Node& node = nodes_[static_cast<std::size_t>(stack.back())];
+        stack.pop_back();
+        if (!accept(node.box)) continue;
+        if (node.child < 0) {
+            fn(leafOrder_[static_cast<std::size_t>(node.first)]);
+        } else {
+            stack.push_back(node.child + 1);
+            stack.push_back(node.child);
+        }
+    }
+}
+
 // A spatial set over a fixed list of elements of a type with a box
 // (GetSpatialBox(const T&), found by argument lookup). Each box is computed
 // once, at construction.
@@ -104,6 +126,14 @@ public:
     void ForEachOverlapping(const SpatialBox& query, double tolerance, Fn&& fn) const {
         tree_.ForEachOverlapping(query, tolerance,
                                  [&](int i) { fn(elements_[static_cast<std::size_t>(i)]); });
+    }
+
+    // Calls fn(element) for every element reached by the tree's accepting
+    // walk (SpatialTree::ForEachAccepted), in the walk's order.
+    template <class Accept, class Fn>
+    void ForEachAccepted(Accept&& accept, Fn&& fn) const {
+        tree_.ForEachAccepted(std::forward<Accept>(accept),
+                              [&](int i) { fn(elements_[static_cast<std::size_t>(i)]); });
     }
 
 private:

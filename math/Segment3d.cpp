@@ -1,5 +1,6 @@
 #include "math/Segment3d.h"
 
+#include "math/Tri3d.h"
 #include "math/Vec2d.h"
 
 #include <algorithm>
@@ -67,4 +68,17 @@ double LineSeg3d::S_GetLineDistance(const Vec3d& a, const Vec3d& b, const Vec3d&
     const Vec3d ap = point - a;
     const double m = ap.Dot(u);
     return (u * m - ap).Length();
+}
+
+bool LineSeg3d::IntersectTriangle(const Tri3d& t, Vec3d& hit) const {
+    hit = Vec3d();
+    const Vec3d n = (t.b - t.a).Cross(t.c - t.a).GetNormalized();
+    const double ds = (start - t.a).Dot(n);
+    const double de = (end - t.a).Dot(n);
+    // Written so that NaN distances report no crossing.
+    if (!(std::abs(de - ds) > kZero)) return false;
+    if ((ds < -kZero && de < -kZero) || (ds > kZero && de > kZero)) return false;
+    hit = (start * de - end * ds) / (de - ds);
+    return (t.b - t.a).Cross(hit - t.a).Dot(n) >= 0.0 && (t.c - t.b).Cross(hit - t.b).Dot(n) >= 0.0 &&
+           (t.a - t.c).Cross(hit - t.c).Dot(n) >= 0.0;
 }

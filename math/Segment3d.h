@@ -2,6 +2,8 @@
 
 #include "math/Vec3d.h"
 
+struct Tri3d;
+
 // Space segment from start to end; everything is recomputed from the two
 // points. A length within 1e-6 of zero counts as zero.
 struct LineSeg3d {
@@ -21,6 +23,11 @@ struct LineSeg3d {
     // The point of the segment nearest to the infinite line; parallel lines
     // give the start.
     Vec3d GetClosestPointToLine(const Vec3d& linePoint, const Vec3d& lineDirection) const;
+    // Whether the segment crosses the triangle (either winding, edges
+    // included); hit is set to the origin first, then to the crossing with
+    // the triangle's plane. A segment whose ends lie within 1e-6 of one
+    // plane offset (parallel, or in the plane) never crosses.
+    bool IntersectTriangle(const Tri3d& triangle, Vec3d& hit) const;
 
     // The point of line A nearest to line B; both directions are normalised
     // in place. Parallel lines give originA.

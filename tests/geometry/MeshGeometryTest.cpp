@@ -261,13 +261,12 @@ TEST(MeshGeometry, FaceNormalsAndTypeQueries) {
     EXPECT_FALSE(MeshGeometry().HasVertices() || MeshGeometry().HasEdges() || MeshGeometry().HasFaces());
     EXPECT_TRUE(mesh.HasEditableTopology());
     EXPECT_TRUE(mesh.SupportsFaceEditing());
-    EXPECT_FALSE(mesh.CanCut());
+    EXPECT_TRUE(mesh.CanCut());
     EXPECT_TRUE(mesh.CanDeleteComponents({{-1, test::kCurve, -1, 0}, test::Edge(0)}));
     EXPECT_FALSE(mesh.CanDeleteComponents({test::Whole()}));
     EXPECT_EQ(mesh.AsTransformableGeometry(), &mesh);
     EXPECT_EQ(mesh.AsCuboidGeometry(), nullptr);
-    // Picking comes with its own step.
-    EXPECT_THROW(mesh.GetComponentHits(test::MakeRay({0.5, 0.5, 1}, {0, 0, -1}), test::kFace, false), vq::Exception);
+    EXPECT_EQ(mesh.GetComponentHits(test::MakeRay({0.5, 0.5, 1}, {0, 0, -1}), test::kFace, false).size(), 1u);
 }
 
 // A grid of n x n squares in the xz plane.

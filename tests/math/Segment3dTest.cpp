@@ -1,4 +1,5 @@
 #include "math/Segment3d.h"
+#include "math/Tri3d.h"
 
 #include "MathTestUtil.h"
 
@@ -72,6 +73,45 @@ TEST(LineSeg3d, Distances) {
     EXPECT_NEAR(LineSeg3d::S_GetLineDistance(a, b, {5, 4, 0}), 4.0, kTol);
     EXPECT_NEAR(LineSeg3d::S_GetLineDistance(a, b, {-5, 0, 3}), 3.0, kTol);
     EXPECT_TRUE(VecNear(Vec3d::S_Midpoint(a, {2, 4, -6}), {1, 2, -3}));
+}
+
+TEST(LineSeg3d, IntersectTriangle) {
+    // Both windings of the unit triangle in the plane z = 0.
+    const Tri3d up({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    const Tri3d down({0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+    struct Case {
+        Vec3d start;
+        Vec3d end;
+        bool crosses;
+        Vec3d hit;  // checked when crossing
+    };
+    const Case cases[] = {
+        {{0.25, 0.25, 1}, {0.25, 0.25, -1}, true, {0.25, 0.25, 0}},
+        {{0.25, 0.25, -1}, {0.25, 0.25, 3}, true, {0.25, 0.25, 0}},
+        {{0, 0, 1}, {0, 0, -1}, true, {0, 0, 0}},                // a corner counts
+        {{0.5, 0.5, 1}, {0.5, 0.5, -1}, true, {0.5, 0.5, 0}},    // and the long side
+        {{0.25, 0.25, 2}, {0.25, 0.25, 0}, true, {0.25, 0.25, 0}},  // an end on the plane
+        {{0.6, 0.6, 1}, {0.6, 0.6, -1}, false, {}},              // outside the side
+        {{0.25, 0.25, 2}, {0.25, 0.25, 1}, false, {}},           // stops short
+        {{-1, 0.25, 0}, {2, 0.25, 0}, false, {}},                // in the plane
+        {{-1, 0.25, 1}, {2, 0.25, 1}, false, {}},                // parallel
+        {{0.25, 0.25, 1}, {0.25, 0.25, 1 - 1e-7}, false, {}},    // too short to cross anything
+    };
+    for (const Case& c : cases) {
+        for (const Tri3d& t : {up, down}) {
+            Vec3d hit(9, 9, 9);
+            EXPECT_EQ(LineSeg3d(c.start, c.end).IntersectTriangle(t, hit), c.crosses) << c.start << " " << c.end;
+            if (c.crosses) {
+                EXPECT_TRUE(VecNear(hit, c.hit)) << hit;
+            }
+        }
+    }
+    // The hit starts at the origin; a missed plane leaves it there.
+    Vec3d hit(9, 9, 9);
+    EXPECT_FALSE(LineSeg3d({0, 0, 1}, {1, 0, 1}).IntersectTriangle(up, hit));
+    EXPECT_EQ(hit, Vec3d());
+    // A degenerate triangle has no plane.
+    EXPECT_FALSE(LineSeg3d({0, 0, 1}, {0, 0, -1}).IntersectTriangle(Tri3d({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), hit));
 }
 
 }  // namespace
