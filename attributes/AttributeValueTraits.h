@@ -136,5 +136,10 @@ struct AttributeValueTraits<TextDocument> {
 template <>
 struct AttributeValueTraits<WeightedGlobalIDVector> {
     static constexpr int kDataType = 21;
+    static constexpr int kXmlType = 3;
     static bool Equal(const WeightedGlobalIDVector& a, const WeightedGlobalIDVector& b);
+    // The list's text form ("[[g,w],...]"); weights with 6 decimals in XML.
+    static std::string ToText(const WeightedGlobalIDVector& value);
+    static std::string ToXmlText(const WeightedGlobalIDVector& value);
+    static WeightedGlobalIDVector FromText(std::string_view text, const WeightedGlobalIDVector& fallback);
 };

@@ -1,7 +1,7 @@
 #include "attributes/WeightedGlobalIDVectorAttributeData.h"
 
-#include "attributes/AttributeText.h"
 #include "attributes/SingleElementAttributeDataImpl.h"
+#include "attributes/WeightedGlobalIDVectorText.h"
 
 #include <algorithm>
 
@@ -10,7 +10,21 @@ bool AttributeValueTraits<WeightedGlobalIDVector>::Equal(const WeightedGlobalIDV
     return a.Equals(b);
 }
 
+std::string AttributeValueTraits<WeightedGlobalIDVector>::ToText(const WeightedGlobalIDVector& value) {
+    return ToString(value);
+}
+
+std::string AttributeValueTraits<WeightedGlobalIDVector>::ToXmlText(const WeightedGlobalIDVector& value) {
+    return ToString(value, 6);
+}
+
+WeightedGlobalIDVector AttributeValueTraits<WeightedGlobalIDVector>::FromText(std::string_view text,
+                                                                              const WeightedGlobalIDVector& fallback) {
+    return FromStringOr(text, fallback);
+}
+
 template class SingleElementAttributeData<WeightedGlobalIDVector>;
+template class SingleConvertableElementAttributeData<WeightedGlobalIDVector>;
 
 namespace {
 
@@ -33,10 +47,11 @@ WeightedGlobalIDVector Matched(WeightedGlobalIDVector value) {
 }  // namespace
 
 WeightedGlobalIDVectorAttributeData::WeightedGlobalIDVectorAttributeData(const WeightedGlobalIDVector& value)
-    : SingleElementAttributeData<WeightedGlobalIDVector>(Matched(value)) {}
+    : SingleConvertableElementAttributeData<WeightedGlobalIDVector>(Matched(value)) {}
 
 WeightedGlobalIDVectorAttributeData::~WeightedGlobalIDVectorAttributeData() = default;
 
+bool WeightedGlobalIDVectorAttributeData::IsValid() const { return value_.HasValidWeights(); }
 bool WeightedGlobalIDVectorAttributeData::IsEmpty() const { return value_.IsEmpty(); }
 int WeightedGlobalIDVectorAttributeData::GetCount() const { return value_.GetCount(); }
 
@@ -75,12 +90,13 @@ void WeightedGlobalIDVectorAttributeData::RemoveObjectReferences(const std::vect
 }
 
 bool WeightedGlobalIDVectorAttributeData::ReadFromXml(const xml::Group* group, const std::string& name) {
+    value_ = WeightedGlobalIDVector(value_.GetType());
     if (group == nullptr || name.empty()) return false;
-    const xml::Node* node = group->GetNode(name);
-    if (node == nullptr) return false;
-    // A value element in its place holds no list: the lists become empty.
-    value_.ReadXml(node->AsGroup());
-    return true;
+    // A missing group (or a value element in its place) is answered, not
+    // raised: one malformed attribute must not stop a project from opening.
+    const xml::Group* child = group->GetGroup(name);
+    if (child == nullptr) return false;
+    return value_.ReadXml(child);
 }
 
 bool WeightedGlobalIDVectorAttributeData::WriteToXml(xml::Group* group, const std::string& name) const {
@@ -88,7 +104,11 @@ bool WeightedGlobalIDVectorAttributeData::WriteToXml(xml::Group* group, const st
     return value_.WriteXml(group->AddGroup(name));
 }
 
-std::string WeightedGlobalIDVectorAttributeData::GetString() const { return GlobalIDListText(value_.GetGlobalIDs()); }
+std::string WeightedGlobalIDVectorAttributeData::GetString() const { return ToString(value_); }
+
+void WeightedGlobalIDVectorAttributeData::SetString(const std::string& value) {
+    SetWeightedGlobalIDVector(FromStringOr(value, WeightedGlobalIDVector()));
+}
 
 const std::vector<double>& WeightedGlobalIDVectorAttributeData::GetVectorDoubleRef() const {
     return value_.GetWeights();
@@ -108,7 +128,7 @@ std::vector<px::GlobalID> WeightedGlobalIDVectorAttributeData::GetVectorGlobalID
     return value_.GetGlobalIDs();
 }
 void WeightedGlobalIDVectorAttributeData::SetVectorGlobalID(const std::vector<px::GlobalID>& values) {
-    value_.SetGlobalIDsOnly(values);
+    value_.SetGlobalIDs(WeightedGlobalIDVector::WeightedNone, values);
 }
 
 const WeightedGlobalIDVector& WeightedGlobalIDVectorAttributeData::GetWeightedGlobalIDVectorRef() const {

@@ -19,8 +19,7 @@ namespace {
 class Lcg : public RandomGenerator {
 public:
   std::unique_ptr<RandomGenerator> Clone() const override { return std::make_unique<Lcg>(*this); }
-  void Seed(int seed) override { m_state = static_cast<std::uint64_t>(seed); }
-
+  void Seed(int seed) override { m_state = static_cast<std::uint32_t>(seed); }
   double NextDouble() override
   {
     m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;

@@ -24,10 +24,12 @@ px_add_fuzz_target(hull_circle DEPENDS px_math)
 px_add_fuzz_target(quadrilateral DEPENDS px_math)
 px_add_fuzz_target(spline DEPENDS px_math)
 px_add_fuzz_target(math_random_state DEPENDS px_math)
+px_add_fuzz_target(math_rough_random_state DEPENDS px_math)
 
 # attributes
 px_add_fuzz_target(vector_text DEPENDS px_attributes)
 px_add_fuzz_target(attribute_set_xml DEPENDS px_attributes)
+px_add_fuzz_target(weighted_list_text DEPENDS px_attributes)
 
 # geometry
 px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
@@ -46,6 +48,10 @@ px_add_fuzz_target(model_object_xml DEPENDS px_model)
 px_add_fuzz_target(model_object_tables DEPENDS px_model)
 px_add_fuzz_target(model_project_settings DEPENDS px_model)
 px_add_fuzz_target(model_enum_date_xml DEPENDS px_model)
+
+# engine
+px_add_fuzz_target(engine_time_text DEPENDS px_engine)
+px_add_fuzz_target(engine_token_xml DEPENDS px_engine)
 
 # app
 px_add_fuzz_target(app_arguments DEPENDS px_app)

@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <memory>
+#include <span>
 
 namespace vq {
 
@@ -34,6 +35,14 @@ public:
 
     // The next value of the generator's range.
     virtual double NextDouble() = 0;
+
+    // The one rule of every weighted pick. No weights give -1 and one weight
+    // 0, both without a draw; otherwise exactly one value is drawn: e is the
+    // value itself when the weights (summed in order) make exactly 1, else
+    // the value times their sum, and the answer is the first i whose weight
+    // e does not exceed, e having lost every weight before it, or the last
+    // index when the weights run out (all weights zero give 0).
+    int ChooseWeightedIndex(std::span<const double> weights);
 
     double GetLowerBound() const { return lowerBound_; }
     double GetUpperBound() const { return upperBound_; }

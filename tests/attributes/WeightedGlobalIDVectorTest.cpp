@@ -280,9 +280,9 @@ TEST(WeightedGlobalIDVectorAttributeData, ListAndReferenceViews) {
     EXPECT_TRUE(value.IsEmpty());
     EXPECT_EQ(value.GetCount(), 0);
 
-    value.SetVectorGlobalID({kD, kA});  // keeps the type: new entries weigh 100
-    EXPECT_EQ(value.GetWeightedGlobalIDVector().GetType(), W::WeightedChanceManual);
-    EXPECT_EQ(value.GetVectorDouble(), (Weights{100, 100}));
+    value.SetVectorGlobalID({kD, kA});  // the list becomes unweighted: new entries weigh 0
+    EXPECT_EQ(value.GetWeightedGlobalIDVector().GetType(), W::WeightedNone);
+    EXPECT_EQ(value.GetVectorDouble(), (Weights{0, 0}));
 }
 
 // A list built from lists of different lengths: entry access stays inside
@@ -329,7 +329,7 @@ TEST(WeightedGlobalIDVectorAttributeData, CopyEqualityAndXml) {
     EXPECT_TRUE(back.ReadFromXml(&group, "Data"));
     EXPECT_TRUE(back.Equals(value));
     EXPECT_FALSE(back.ReadFromXml(&group, "Missing"));
-    EXPECT_TRUE(back.Equals(value));
+    EXPECT_TRUE(back.IsEmpty());  // the lists are emptied before the lookup
     EXPECT_FALSE(back.WriteToXml(&group, ""));
 }
 
