@@ -1,5 +1,6 @@
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,11 +12,13 @@ struct LocaleId {
     std::int32_t language = 0;
     std::int32_t country = 0;
 
-    LocaleId() = default;
-    LocaleId(std::int32_t languageCode, std::int32_t countryCode)
+    constexpr LocaleId() = default;
+    constexpr LocaleId(std::int32_t languageCode, std::int32_t countryCode)
         : language(languageCode), country(countryCode) {}
 
     bool operator==(const LocaleId&) const = default;
+    // By language, then by country: the order of maps keyed by locale.
+    std::strong_ordering operator<=>(const LocaleId&) const = default;
 
     // Two-letter texts of the codes; an unknown code gives an empty text.
     static std::string LanguageCodeText(std::int32_t code);
@@ -42,3 +45,6 @@ struct LocaleId {
     // is a country: "en_US", "en", "_US".
     std::string ToText(std::string_view separator) const;
 };
+
+// English of the United States, the locale of the program's own texts.
+inline constexpr LocaleId kEnglishUnitedStates{1, 2};

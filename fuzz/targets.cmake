@@ -35,6 +35,9 @@ px_add_fuzz_target(weighted_list_text DEPENDS px_attributes)
 px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_mesh_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_shape_parameters DEPENDS px_geometry)
+px_add_fuzz_target(geometry_mesh_volume DEPENDS px_geometry)
+px_add_fuzz_target(geometry_avatar_xml DEPENDS px_geometry)
 
 # resultdb
 px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 TEST(LocaleId, ConvertsCodeTextsInAnyCase) {
@@ -26,6 +28,17 @@ TEST(LocaleId, SplitsLocaleNamesAtTheFirstUnderscore) {
     EXPECT_EQ(LocaleId(1, 0), LocaleId::FromName("en_US_x"));
     EXPECT_EQ(LocaleId(0, 2), LocaleId::FromName("_us"));
     EXPECT_EQ(LocaleId(0, 0), LocaleId::FromName(""));
+}
+
+TEST(LocaleId, OrdersByLanguageThenCountry) {
+    const std::vector<LocaleId> sorted = {{0, 5}, {1, 0}, {1, 2}, {1, 3}, {2, 1}};
+    for (std::size_t i = 0; i + 1 < sorted.size(); ++i) {
+        EXPECT_LT(sorted[i], sorted[i + 1]);
+        EXPECT_GT(sorted[i + 1], sorted[i]);
+    }
+    EXPECT_FALSE(LocaleId(1, 2) < LocaleId(1, 2));
+    EXPECT_EQ(LocaleId(1, 2), kEnglishUnitedStates);
+    EXPECT_EQ("en_US", kEnglishUnitedStates.ToText("_"));
 }
 
 TEST(LocaleId, NamesAndTexts) {
