@@ -71,7 +71,9 @@ void Shorten(float& radius, float d) { radius = std::min(radius, d); }
 AvailableSpace::AvailableSpace() = default;
 
 AvailableSpace::AvailableSpace(const Radii& radii, bool onConnector)
-    : radii_(radii), minRadius_(MinimumOf(radii)), flags_(static_cast<std::uint8_t>(Valid | (onConnector ? OnConnector : 0))) {}
+    : radii_(radii),
+      minRadius_(MinimumOf(radii)),
+      flags_(static_cast<std::uint8_t>(Valid | (onConnector ? OnConnector : 0))) {}
 
 void AvailableSpace::Set(float radius, bool onConnector) {
     radii_.fill(radius);

@@ -19,7 +19,9 @@ double CentralAngle(int segment) { return (-180.0 + 11.25 * (segment + 0.5)) * s
 // Radii 1, 2, ..., 32, so every segment is told apart.
 AvailableSpace::Radii Numbered() {
     AvailableSpace::Radii radii{};
-    for (int i = 0; i < AvailableSpace::NUM_SEGMENTS; ++i) radii[static_cast<std::size_t>(i)] = static_cast<float>(i + 1);
+    for (int i = 0; i < AvailableSpace::NUM_SEGMENTS; ++i) {
+        radii[static_cast<std::size_t>(i)] = static_cast<float>(i + 1);
+    }
     return radii;
 }
 

@@ -241,7 +241,8 @@ TEST(BoundarySpans, ClippedRadiiReachTheFirstObstacleCellAlongEachSegment) {
             Radii radii = Filled(radius);
             table.ClipAvailableSpace(Vec3d{px, 1.0, pz}, radius, radii);
             for (int i = 0; i < 32; ++i) {
-                const double expected = std::min<double>(radius, NearestAlongRay(grid, wall, px, pz, i, cellSize, radius));
+                const double nearest = NearestAlongRay(grid, wall, px, pz, i, cellSize, radius);
+                const double expected = std::min<double>(radius, nearest);
                 EXPECT_NEAR(expected, radii[static_cast<std::size_t>(i)], 1e-4) << i;
             }
         }

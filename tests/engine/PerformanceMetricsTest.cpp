@@ -93,7 +93,8 @@ TEST(PerformanceMetrics, KeysDisplayNamesAndShortNamesOfEveryValue) {
         EXPECT_EQ(shortNames[metric], GetPerformanceComponentTable(metric)) << metric;
     }
     // The one row the report and the graphs both name.
-    EXPECT_EQ(SimPerformance::PerformanceAgentMovement, GetPerformanceMetricTable().GetValue("PerformanceAgentMovement"));
+    EXPECT_EQ(SimPerformance::PerformanceAgentMovement,
+              GetPerformanceMetricTable().GetValue("PerformanceAgentMovement"));
     EXPECT_EQ("PerformanceAgentMovement", GetPerformanceMetricKey(18));
     EXPECT_EQ("Move Agents", GetPerformanceMetricDisplayName(18));
     EXPECT_EQ(-1, GetPerformanceMetricTable().GetValue("PerformanceAgentMoves"));

@@ -52,7 +52,8 @@ TEST(RayFan, RaysTurnFromPlusZTowardsPlusXInEqualSteps) {
     for (std::size_t i = 0; i < 17; ++i) {
         EXPECT_NEAR(1.0f, seventeen[i].direction.Length(), 1e-6);
         const double angle = std::atan2(seventeen[i].direction.x, seventeen[i].direction.z);
-        EXPECT_NEAR(std::remainder(2 * std::numbers::pi * static_cast<double>(i) / 17, 2 * std::numbers::pi), angle, 1e-5) << i;
+        const double turn = 2 * std::numbers::pi;
+        EXPECT_NEAR(std::remainder(turn * static_cast<double>(i) / 17, turn), angle, 1e-5) << i;
     }
     EXPECT_EQ(0u, RayFan(0).GetCount());
     EXPECT_EQ(0u, RayFan(-3).GetCount());
@@ -109,8 +110,8 @@ TEST(RayFan, SelectionByValueUsesTheSameRuns) {
     };
     for (const auto& c : cases) {
         const RayFan fan = Fan(c.distances, c.values);
-        EXPECT_EQ(c.chosen, Chosen(fan, [&](const RayFan& f, RayHit& out) { return f.SelectByValue(c.preferLarger, out); }))
-            << c.name;
+        const auto select = [&](const RayFan& f, RayHit& out) { return f.SelectByValue(c.preferLarger, out); };
+        EXPECT_EQ(c.chosen, Chosen(fan, select)) << c.name;
     }
 }
 

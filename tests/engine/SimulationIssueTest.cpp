@@ -26,7 +26,8 @@ TEST(SimulationIssue, EveryCodeRendersItsTextsUnderTheTitleSimulation) {
         bool runData;
     };
     const Case cases[] = {
-        {std::make_shared<SimulationIssue>(4001), 4001, 4, "Unable to open: simulation could not initialize", "", false},
+        {std::make_shared<SimulationIssue>(4001), 4001, 4, "Unable to open: simulation could not initialize", "",
+         false},
         {std::make_shared<SimulationIssue>(4002, IssueEnums::CategoryError), 4002, 3, "Simulation canceled", "", false},
         {std::make_shared<SimulationIssue>(4003), 4003, 4, "Unable to open: source project not open", "", false},
         {SimulationIssue::MakeOpenFailed("disk %1 full"), 4004, 4, "Unable to open: disk %1 full", "", false},
@@ -35,7 +36,8 @@ TEST(SimulationIssue, EveryCodeRendersItsTextsUnderTheTitleSimulation) {
         {std::make_shared<SimulationIssue>(4006), 4006, 4, "Unable to start: no simulation run specified", "", false},
         {SimulationIssue::MakeRunInitFailed(&run), 4007, 4,
          "Unable to open: could not initialize simulation run 'Run %1 of %2'", "", true},
-        {SimulationIssue::MakeNoWriteAccess(&run), 4008, 4, "Unable to connect: could not gain write access to database",
+        {SimulationIssue::MakeNoWriteAccess(&run), 4008, 4,
+         "Unable to connect: could not gain write access to database",
          "Could not obtain write access to database for run 'Run %1 of %2'... verify that the database is not already "
          "in use",
          true},
