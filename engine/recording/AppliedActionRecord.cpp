@@ -1,0 +1,3 @@
+#include "engine/recording/AppliedActionRecord.h"
+
+AppliedActionRecord::~AppliedActionRecord() = default;
