@@ -33,6 +33,8 @@ px_add_fuzz_target(attribute_set_xml DEPENDS px_attributes)
 px_add_fuzz_target(geometry_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_mesh_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_curve_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_point_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_polygons DEPENDS px_geometry)
 
 # resultdb
 px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
