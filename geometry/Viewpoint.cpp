@@ -156,37 +156,40 @@ Viewpoint::Viewpoint(int type, const Frame3d& frame, double distance)
       verticalFov_(kDefaultVerticalFov),
       magnification_(kDefaultMagnification) {}
 
-Viewpoint::Viewpoint(const Viewpoint& other) = default;
+Viewpoint::Viewpoint(const Viewpoint& other) : TransformableGeometry(other) { CopyFrom(other); }
 
-Viewpoint::Viewpoint(Viewpoint&& other) noexcept
-    : TransformableGeometry(other),
-      viewpointType_(other.viewpointType_),
-      frame_(other.frame_),
-      distance_(other.distance_),
-      verticalFov_(other.verticalFov_),
-      magnification_(other.magnification_),
-      glyphVerticesDirty_(other.glyphVerticesDirty_),
-      glyphVertices_(std::move(other.glyphVertices_)),
-      glyphTrianglesDirty_(other.glyphTrianglesDirty_),
-      glyphTriangles_(std::move(other.glyphTriangles_)) {
+Viewpoint::Viewpoint(Viewpoint&& other) noexcept : TransformableGeometry(other) {
+    CopyFrom(other);
+    other.glyphVertices_.clear();
+    other.glyphTriangles_.clear();
     other.MarkDirty();
 }
 
-Viewpoint& Viewpoint::operator=(const Viewpoint& other) = default;
+Viewpoint& Viewpoint::operator=(const Viewpoint& other) {
+    if (this != &other) CopyFrom(other);
+    return *this;
+}
 
 Viewpoint& Viewpoint::operator=(Viewpoint&& other) noexcept {
     if (this == &other) return *this;
+    CopyFrom(other);
+    other.glyphVertices_.clear();
+    other.glyphTriangles_.clear();
+    other.MarkDirty();
+    return *this;
+}
+
+void Viewpoint::CopyFrom(const Viewpoint& other) {
     viewpointType_ = other.viewpointType_;
     frame_ = other.frame_;
     distance_ = other.distance_;
     verticalFov_ = other.verticalFov_;
     magnification_ = other.magnification_;
-    glyphVerticesDirty_ = other.glyphVerticesDirty_;
-    glyphVertices_ = std::move(other.glyphVertices_);
-    glyphTrianglesDirty_ = other.glyphTrianglesDirty_;
-    glyphTriangles_ = std::move(other.glyphTriangles_);
-    other.MarkDirty();
-    return *this;
+    const std::lock_guard<std::mutex> lock(other.glyphMutex_);
+    glyphVerticesDirty_.store(other.glyphVerticesDirty_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    glyphVertices_ = other.glyphVertices_;
+    glyphTrianglesDirty_.store(other.glyphTrianglesDirty_.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    glyphTriangles_ = other.glyphTriangles_;
 }
 
 Viewpoint::~Viewpoint() = default;
@@ -197,8 +200,9 @@ const std::string& Viewpoint::S_GetTypeName() {
 }
 
 void Viewpoint::MarkDirty() {
-    glyphVerticesDirty_ = true;
-    glyphTrianglesDirty_ = true;
+    // Edits never overlap queries, so no lock is needed here.
+    glyphVerticesDirty_.store(true, std::memory_order_relaxed);
+    glyphTrianglesDirty_.store(true, std::memory_order_relaxed);
 }
 
 // ---------------------------------------------------------------- accessors
@@ -210,23 +214,29 @@ Frame3d Viewpoint::GetEyeFrame() const { return frame_.TranslatedBy(frame_.zAxis
 double Viewpoint::GetTanHalfVerticalFov() const { return std::tan(verticalFov_ * std::numbers::pi / 180.0 / 2.0); }
 
 const std::vector<Vec3d>& Viewpoint::GetGlyphVertices() const {
-    if (glyphVerticesDirty_) {
-        glyphVertices_.clear();
-        const Vec3d eye = GetEyePoint();
-        for (const Vec3d& v : LocalGlyphVertices()) {
-            glyphVertices_.push_back(eye + frame_.xAxis * v.x + frame_.yAxis * v.y + frame_.zAxis * v.z);
+    if (glyphVerticesDirty_.load(std::memory_order_acquire)) {
+        const std::lock_guard<std::mutex> lock(glyphMutex_);
+        if (glyphVerticesDirty_.load(std::memory_order_relaxed)) {
+            glyphVertices_.clear();
+            const Vec3d eye = GetEyePoint();
+            for (const Vec3d& v : LocalGlyphVertices()) {
+                glyphVertices_.push_back(eye + frame_.xAxis * v.x + frame_.yAxis * v.y + frame_.zAxis * v.z);
+            }
+            glyphVerticesDirty_.store(false, std::memory_order_release);
         }
-        glyphVerticesDirty_ = false;
     }
     return glyphVertices_;
 }
 
 const std::vector<Tri3d>& Viewpoint::GetGlyphTriangles() const {
-    if (glyphTrianglesDirty_) {
-        glyphTriangles_.clear();
+    if (glyphTrianglesDirty_.load(std::memory_order_acquire)) {
         const std::vector<Vec3d>& v = GetGlyphVertices();
-        for (const auto& t : kGlyphTriangles) glyphTriangles_.emplace_back(v[t[0]], v[t[1]], v[t[2]]);
-        glyphTrianglesDirty_ = false;
+        const std::lock_guard<std::mutex> lock(glyphMutex_);
+        if (glyphTrianglesDirty_.load(std::memory_order_relaxed)) {
+            glyphTriangles_.clear();
+            for (const auto& t : kGlyphTriangles) glyphTriangles_.emplace_back(v[t[0]], v[t[1]], v[t[2]]);
+            glyphTrianglesDirty_.store(false, std::memory_order_release);
+        }
     }
     return glyphTriangles_;
 }

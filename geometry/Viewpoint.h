@@ -8,6 +8,8 @@
 #include "math/Vec3d.h"
 
 #include <array>
+#include <atomic>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,8 +27,8 @@ namespace geometry {
 // 0 (the eye); its component operations act only when vertex 0 is listed.
 //
 // The glyph (16 vertices, 20 triangles in world coordinates) is cached and
-// rebuilt after the frame or the distance changed; the caches are filled by
-// const queries, so one viewpoint serves one thread at a time.
+// rebuilt after the frame or the distance changed; queries on several
+// threads build it once under the viewpoint's lock.
 class Viewpoint : public TransformableGeometry, public ViewpointEnums {
 public:
     // Clip or normalised coordinates (x, y, z, w).
@@ -233,15 +235,19 @@ private:
     // The eye moved to eye, orientation and distance kept.
     void MoveEyeTo(const Vec3d& eye);
     void MarkDirty();
+    // The values and glyph caches of other, taken under its lock.
+    void CopyFrom(const Viewpoint& other);
 
     int viewpointType_;
     Frame3d frame_;
     double distance_ = 1.0;
     double verticalFov_;
     double magnification_;
-    mutable bool glyphVerticesDirty_ = true;
+    // Built by the first query after a change, under glyphMutex_.
+    mutable std::mutex glyphMutex_;
+    mutable std::atomic<bool> glyphVerticesDirty_{true};
     mutable std::vector<Vec3d> glyphVertices_;
-    mutable bool glyphTrianglesDirty_ = true;
+    mutable std::atomic<bool> glyphTrianglesDirty_{true};
     mutable std::vector<Tri3d> glyphTriangles_;
 };
 

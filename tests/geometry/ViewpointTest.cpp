@@ -11,11 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <numbers>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace geometry {
@@ -375,6 +377,28 @@ TEST(Viewpoint, GlyphBoundsAndComponents) {
     Viewpoint moved(v);
     moved.Translate({1, 0, 0});
     EXPECT_EQ(moved.GetGlyphVertices()[0], Vec3d(0.8, 0.2, 5.3));
+}
+
+TEST(Viewpoint, ConcurrentQueriesBuildTheGlyphOnce) {
+    const Viewpoint reference({1, 2, 3}, {0, 0, 0}, 0);
+    const std::vector<Tri3d> expected = reference.GetGlyphTriangles();
+    for (int round = 0; round < 20; ++round) {
+        const Viewpoint fresh({1, 2, 3}, {0, 0, 0}, 0);
+        const PickRay ray = MakeRay({1, 10, 3}, {0, -1, 0});
+        std::vector<std::thread> threads;
+        std::atomic<int> mismatches{0};
+        for (int t = 0; t < 4; ++t) {
+            threads.emplace_back([&fresh, &ray, &expected, &mismatches, t] {
+                if (t % 2 == 0) {
+                    if (fresh.GetGlyphTriangles() != expected) ++mismatches;
+                } else if (fresh.GetComponentID(ray, 1, false, nullptr, nullptr) != kWhole) {
+                    ++mismatches;
+                }
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(mismatches.load(), 0);
+    }
 }
 
 TEST(Viewpoint, PickingTheGlyph) {
