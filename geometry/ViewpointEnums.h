@@ -6,6 +6,13 @@ namespace geometry {
 
 // Enumerations of viewpoints.
 struct ViewpointEnums {
+    // How a viewpoint projects; any other value projects with the identity
+    // matrix and otherwise behaves as Orthographic.
+    enum ViewpointType : int {
+        Perspective = 0,   // perspective with an infinite far plane
+        Orthographic = 1,  // orthographic box
+    };
+
     // The standard viewpoints a camera can be set to.
     enum ViewpointPreset : int {
         PresetPerspective = 0,

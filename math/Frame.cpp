@@ -7,6 +7,7 @@
 #include "math/Tri3d.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -25,6 +26,40 @@ BoundingBoxImpl<V> MoveBox(const BoundingBoxImpl<V>& box, MovePoint&& move) {
 }
 
 }  // namespace
+
+int Frame3d::S_GetHandedness(const Vec3d& x, const Vec3d& y, const Vec3d& z) {
+    const double triple = x.Cross(y).Dot(z);
+    return (triple > 0.0) - (triple < 0.0);
+}
+
+Frame3d Frame3d::TranslatedBy(const Vec3d& v) const { return Frame3d(origin + v, xAxis, yAxis, zAxis, handedness); }
+
+Vec3d Frame3d::S_RotateDirection(const Vec3d& v, const Vec3d& axisDirection, double angle) {
+    // The unit quaternion (d sin(a/2), cos(a/2)) as a rotation matrix,
+    // without normalising d.
+    const double s = std::sin(angle / 2.0);
+    const double x = axisDirection.x * s;
+    const double y = axisDirection.y * s;
+    const double z = axisDirection.z * s;
+    const double w = std::cos(angle / 2.0);
+    const double m00 = 1.0 - 2.0 * (y * y + z * z);
+    const double m01 = 2.0 * (x * y - w * z);
+    const double m02 = 2.0 * (x * z + w * y);
+    const double m10 = 2.0 * (x * y + w * z);
+    const double m11 = 1.0 - 2.0 * (x * x + z * z);
+    const double m12 = 2.0 * (y * z - w * x);
+    const double m20 = 2.0 * (x * z - w * y);
+    const double m21 = 2.0 * (y * z + w * x);
+    const double m22 = 1.0 - 2.0 * (x * x + y * y);
+    return {m00 * v.x + m01 * v.y + m02 * v.z, m10 * v.x + m11 * v.y + m12 * v.z,
+            m20 * v.x + m21 * v.y + m22 * v.z};
+}
+
+Frame3d Frame3d::RotatedAbout(const Vec3d& axisPoint, const Vec3d& axisDirection, double angle) const {
+    return Frame3d(axisPoint + S_RotateDirection(origin - axisPoint, axisDirection, angle),
+                   S_RotateDirection(xAxis, axisDirection, angle), S_RotateDirection(yAxis, axisDirection, angle),
+                   S_RotateDirection(zAxis, axisDirection, angle), handedness);
+}
 
 Vec3d Frame3d::ToLocalPoint(const Vec3d& p) const { return ToLocalDirection(p - origin); }
 

@@ -104,4 +104,52 @@ TEST(Frame3d, RotationMatrices) {
     EXPECT_EQ(toLocal.m[3], 0.0);
 }
 
+TEST(Frame3d, HandednessOfTheAxes) {
+    const double nan = std::nan("");
+    const struct {
+        Vec3d x, y, z;
+        int handedness;
+    } cases[] = {
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}, 1},
+        {{-1, 0, 0}, {0, 1, 0}, {0, 0, -1}, 1},
+        {{1, 0, 0}, {0, 1, 0}, {0, 0, -1}, -1},
+        {{2, 0, 0}, {0, 3, 0}, {0, 0, 0.5}, 1},
+        {{0, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0},
+        {{1, 0, 0}, {1, 0, 0}, {0, 0, 1}, 0},
+        {{nan, 0, 0}, {0, 1, 0}, {0, 0, 1}, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Frame3d(Vec3d(), c.x, c.y, c.z).handedness, c.handedness) << c.x << c.y << c.z;
+        EXPECT_EQ(Frame3d::S_GetHandedness(c.x, c.y, c.z), c.handedness);
+    }
+    EXPECT_EQ(Frame3d().handedness, 1);
+    EXPECT_EQ(Frame3d(Vec3d(1, 2, 3)).handedness, 1);
+    EXPECT_EQ(Frame3d(Vec3d(), {1, 0, 0}, {0, 1, 0}, {0, 0, 1}, -1).handedness, -1) << "taken as given";
+    // Conversions keep their results and compute the handedness of what
+    // they make.
+    const Frame3d mirrored(Vec3d(), {1, 0, 0}, {0, 1, 0}, {0, 0, -1});
+    EXPECT_EQ(Frame3d().ToLocal(mirrored).handedness, -1);
+}
+
+TEST(Frame3d, TranslatedAndRotated) {
+    const Frame3d f(Vec3d(1, 0, 0), {1, 0, 0}, {0, 0, 1}, {0, -1, 0}, -1);
+    EXPECT_EQ(f.PointToGlobal(1, 2, 3), Vec3d(2, -3, 2));
+    EXPECT_EQ(f.DirectionToGlobal(1, 2, 3), Vec3d(1, -3, 2));
+    const Frame3d moved = f.TranslatedBy({0, 5, 0});
+    EXPECT_EQ(moved.origin, Vec3d(1, 5, 0));
+    EXPECT_EQ(moved.zAxis, f.zAxis);
+    EXPECT_EQ(moved.handedness, -1);
+
+    // A positive angle turns counter-clockwise seen from the tip of the axis;
+    // the origin turns about the axis line, the handedness stays.
+    const Frame3d turned = f.RotatedAbout({1, 0, 1}, {0, 1, 0}, std::numbers::pi / 2);
+    EXPECT_TRUE(VecNear(turned.origin, {0, 0, 1}));
+    EXPECT_TRUE(VecNear(turned.xAxis, {0, 0, -1}));
+    EXPECT_TRUE(VecNear(turned.yAxis, {1, 0, 0}));
+    EXPECT_TRUE(VecNear(turned.zAxis, {0, -1, 0}));
+    EXPECT_EQ(turned.handedness, -1);
+    EXPECT_TRUE(VecNear(Frame3d::S_RotateDirection({1, 0, 0}, {0, 0, 1}, std::numbers::pi / 2), {0, 1, 0}));
+    EXPECT_TRUE(VecNear(Frame3d::S_RotateDirection({1, 2, 3}, {0, 0, 1}, 0), {1, 2, 3}));
+}
+
 }  // namespace
