@@ -342,7 +342,12 @@ void Attribute::RemoveObjectReferences(const std::vector<AttributeObjectReferenc
 
 // ------------------------------------------------------------ titles and dump
 
-std::string Attribute::GetTranslatedTitle() const { return Translator::Translate(GetContext(), GetTitle()); }
+std::string Attribute::GetTranslatedTitle() const {
+    // An untitled class shows nothing: a catalogue keeps its header under the
+    // empty text, so the translator is not asked.
+    if (GetTitle().empty()) return std::string();
+    return Translator::Translate(GetContext(), GetTitle());
+}
 
 std::string Attribute::GetTitleLowerCase() const { return Utf8String::ToLower(GetTranslatedTitle()); }
 

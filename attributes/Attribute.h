@@ -210,6 +210,8 @@ public:
 
     // --- titles
 
+    // The title translated in its context; the empty text for an untitled
+    // class.
     std::string GetTranslatedTitle() const;
     std::string GetTitleLowerCase() const;
     std::string GetTitleSentenceCase() const;

@@ -8,6 +8,7 @@
 #include "fuzz/FuzzTarget.h"
 
 #include "attributes/AttributeImpl.h"
+#include "attributes/BoolAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "attributes/WeightedGlobalIDVector.h"
@@ -18,7 +19,7 @@
 #include "model/MemberFilters.h"
 #include "model/ObjectDB.h"
 #include "model/Selection.h"
-#include "model/SimObjectAttr.h"
+#include "model/attrs/SimObjectAttr.h"
 
 #include <algorithm>
 #include <map>
@@ -63,7 +64,7 @@ class Member : public SimObject {
 public:
     explicit Member(int row, const std::string& name = std::string()) : SimObject(px::GlobalID(), -1, name), row_(row) {
         AddAttributeWithFlags(std::make_unique<ZoneAttr>(), Attribute::EmptyAllowed);
-        AddInternalAttribute(std::make_unique<SimObjectAttr::Visible>(true));
+        AddInternalAttribute(std::make_unique<SimObjectAttr::Visible>(BoolAttributeData(true)));
     }
     std::unique_ptr<SimObject> Clone() const override { return std::make_unique<Member>(row_); }
     int GetObjectType() const override { return 0; }

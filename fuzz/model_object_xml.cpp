@@ -18,7 +18,7 @@
 #include "math/Color.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectFilter.h"
-#include "model/SimObjectAttr.h"
+#include "model/attrs/SimObjectAttr.h"
 
 #include <algorithm>
 #include <memory>

@@ -14,7 +14,7 @@
 #include "model/ObjectDB.h"
 #include "model/Project.h"
 #include "model/Settings.h"
-#include "model/SettingsAttr.h"
+#include "model/attrs/SettingsAttr.h"
 #include "projectfile/ProjectData.h"
 
 #include <cstdlib>

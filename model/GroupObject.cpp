@@ -2,11 +2,12 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/AttributeData.h"
+#include "attributes/BoolAttributeData.h"
 #include "attributes/WeightedGlobalIDVector.h"
 #include "core/EnumStringTable.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectFilter.h"
-#include "model/SimObjectAttr.h"
+#include "model/attrs/SimObjectAttr.h"
 
 #include <algorithm>
 #include <memory>
@@ -53,8 +54,8 @@ int GetGroupTypeFromKey(std::string_view key) { return GetGroupTypeTable().GetVa
 // ------------------------------------------------------------ GroupObject
 
 GroupObject::GroupObject(const px::GlobalID& globalId, int id, const std::string& name) : SimObject(globalId, id, name) {
-    AddAttributeWithFlags(std::make_unique<SimObjectAttr::Enabled>(true), 0);
-    AddInternalAttribute(std::make_unique<SimObjectAttr::Visible>(false));
+    AddAttributeWithFlags(std::make_unique<SimObjectAttr::Enabled>(), 0);
+    AddInternalAttribute(std::make_unique<SimObjectAttr::Visible>(BoolAttributeData(false)));
     AddInternalAttribute(std::make_unique<GroupObjectAttr::BaseMembersDirtyCount>());
 }
 

@@ -15,7 +15,7 @@
 #include "model/ObjectTypeFlags.h"
 #include "model/ProjectTableWalk.h"
 #include "model/Settings.h"
-#include "model/SettingsAttr.h"
+#include "model/attrs/SettingsAttr.h"
 #include "projectfile/ProjectData.h"
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 
 #include "attributes/EmptyAttributeData.h"
 #include "attributes/IssueSet.h"
+#include "attributes/SingleValueAttributeData.h"
 #include "core/Logger.h"
 #include "core/PathUtils.h"
 #include "core/StringUtils.h"
@@ -10,7 +11,7 @@
 #include "math/FineRandomGenerator.h"
 #include "math/TimeRange.h"
 #include "model/ObjectDBAttributeValidator.h"
-#include "model/SettingsAttr.h"
+#include "model/attrs/SettingsAttr.h"
 #include "model/issues/SettingsIssue.h"
 
 #include <algorithm>

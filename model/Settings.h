@@ -11,7 +11,7 @@
 // goes, the simulated time range and frame rate, the random seed, the
 // population multiplier, diagnostic switches, the default bookmark, the
 // project origin and the state of the transform manipulator. The options are
-// attributes (model/SettingsAttr.h), read, written, validated, compared and
+// attributes (model/attrs/SettingsAttr.h), read, written, validated, compared and
 // copied as object attributes are; every change is announced as a
 // SettingsChangeMsg on the settings' own bus. Settings is no project object:
 // it has no id and no place in the object store. The project makes a new one

@@ -5,6 +5,7 @@
 #include "attributes/AttributeIssue.h"
 #include "attributes/EmptyAttributeData.h"
 #include "attributes/IssueSet.h"
+#include "attributes/kinds/ColorAttributeData.h"
 #include "core/EnumStringTable.h"
 #include "core/Logger.h"
 #include "core/StringUtils.h"
@@ -15,7 +16,7 @@
 #include "model/ObjectDBAttributeValidator.h"
 #include "model/ObjectTypeTable.h"
 #include "model/Selection.h"
-#include "model/SimObjectAttr.h"
+#include "model/attrs/SimObjectAttr.h"
 
 #include <algorithm>
 

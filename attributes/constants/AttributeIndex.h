@@ -7,6 +7,9 @@
 // written to a file or shown to a script.
 //
 //   static inline const int kAttributeID = NextAttributeIndex();
+//
+// or, for the classes declared with the macros of attributes/AttributeImpl.h,
+// an AttributeIndex made among the start-up constants.
 
 // The query attribute classes count from here, so both ranges never meet.
 inline constexpr int kQueryAttributeIndexBase = 1000;
@@ -15,3 +18,15 @@ inline constexpr int kQueryAttributeIndexBase = 1000;
 int NextAttributeIndex();
 // kQueryAttributeIndexBase, then one more per call.
 int NextQueryAttributeIndex();
+
+// An attribute class's index as a constant object: it takes the next index
+// when it is made and reads as an int afterwards. A copy holds the same
+// index (it takes no new one).
+class AttributeIndex {
+public:
+    AttributeIndex() : value_(NextAttributeIndex()) {}
+    constexpr operator int() const { return value_; }
+
+private:
+    int value_;
+};

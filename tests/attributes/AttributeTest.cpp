@@ -510,6 +510,12 @@ TEST(AttributeDescription, TitlesAndDump) {
     {
         EchoTranslator translator(true);
         EXPECT_EQ(speed.GetTranslatedTitle(), "ctxTestProfile|Walking Speed");
+        // An untitled class shows nothing, and the translator is not asked:
+        // a catalogue answers the empty text with its header.
+        const NoFilterAttr untitled(GlobalIDAttributeData{});
+        EXPECT_EQ(untitled.GetTranslatedTitle(), "");
+        EXPECT_EQ(untitled.GetTitleLowerCase(), "");
+        EXPECT_FALSE(translator.Asked("ctxTestServer", ""));
     }
 
     LogCapture log;

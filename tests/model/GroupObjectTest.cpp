@@ -49,7 +49,7 @@ public:
 class Floor : public TableObject<Rows::FloorActor> {
 public:
     explicit Floor(const std::string& name) : TableObject(name, 0, 2) {
-        AddInternalAttribute(std::make_unique<SimObjectAttr::Visible>(true));
+        AddInternalAttribute(std::make_unique<SimObjectAttr::Visible>(BoolAttributeData(true)));
     }
 
     Zone* FindZone(const px::GlobalID& id) const {

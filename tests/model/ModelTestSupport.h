@@ -3,6 +3,7 @@
 // Small object classes and helpers for the tests of the project model.
 
 #include "attributes/AttributeImpl.h"
+#include "attributes/BoolAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "attributes/WeightedGlobalIDVectorAttributeData.h"
@@ -13,7 +14,7 @@
 #include "model/ObjectDBMsgs.h"
 #include "model/ObjectFilter.h"
 #include "model/SimObject.h"
-#include "model/SimObjectAttr.h"
+#include "model/attrs/SimObjectAttr.h"
 #include "tests/attributes/AttributeTestSupport.h"
 
 #include <functional>

@@ -48,9 +48,9 @@ TEST(ObjectFilters, TemplatesComposeAndFailNull) {
     TestObject zone("Zone", 14, 0);
     TestObject run("Run", 13);
     TestObject disabled("Off", 6);
-    disabled.AddAttribute(std::make_unique<SimObjectAttr::Enabled>(false));
+    disabled.AddAttribute(std::make_unique<SimObjectAttr::Enabled>(BoolAttributeData(false)));
     TestObject disabledProfile("Off", 5);
-    disabledProfile.AddAttribute(std::make_unique<SimObjectAttr::Enabled>(false));
+    disabledProfile.AddAttribute(std::make_unique<SimObjectAttr::Enabled>(BoolAttributeData(false)));
 
     using NotLink = IsValidAndNot<IsObjectOfTypeAndSubtype<0, 4>>;
     using SimulationObjects =

@@ -1,7 +1,7 @@
 #include "ProjectTestSupport.h"
 #include "model/ObjectDB.h"
-#include "model/SettingsAttr.h"
-#include "model/SimObjectAttr.h"
+#include "model/attrs/SettingsAttr.h"
+#include "model/attrs/SimObjectAttr.h"
 #include "model/SimulationObjectFilter.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ void Open(Project& project, FunctionSource::Loader loader) {
 }
 
 SimObject* Disable(SimObject* object) {
-    object->AddAttribute(std::make_unique<SimObjectAttr::Enabled>(false));
+    object->AddAttribute(std::make_unique<SimObjectAttr::Enabled>(BoolAttributeData(false)));
     return object;
 }
 

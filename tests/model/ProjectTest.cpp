@@ -2,7 +2,7 @@
 #include "core/WorkManager.h"
 #include "math/FineRandomGenerator.h"
 #include "model/ObjectDB.h"
-#include "model/SettingsAttr.h"
+#include "model/attrs/SettingsAttr.h"
 
 #include <gtest/gtest.h>
 

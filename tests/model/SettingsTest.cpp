@@ -5,8 +5,9 @@
 #include "core/XmlTree.h"
 #include "math/FineRandomGenerator.h"
 #include "math/TimeRange.h"
+#include "math/Vec3d.h"
 #include "model/Settings.h"
-#include "model/SettingsAttr.h"
+#include "model/attrs/SettingsAttr.h"
 #include "model/issues/SettingsIssue.h"
 
 #include <gtest/gtest.h>
@@ -423,10 +424,22 @@ TEST(Settings, DumpsListTheOptionsInIndexOrder) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), 19u);
     EXPECT_EQ(lines[0], "Attribute Count: 18");
-    EXPECT_EQ(lines[1].rfind("  Name=AttrSettingsFileName, ID=", 0), 0u) << lines[1];
-    EXPECT_NE(lines[2].find("Name=AttrSettingsWorkingPath"), std::string::npos);
-    EXPECT_NE(lines[2].find("Data=/data/run"), std::string::npos);
-    EXPECT_NE(lines[18].find("Name=AttrSettingsProjectOrigin,"), std::string::npos);
+    // Indices are handed out at start-up, so the expected order is read from
+    // the classes themselves.
+    std::vector<std::pair<int, std::string>> expected;
+    settings.GetAttributes().ForEachAttribute([&](const Attribute& attribute) {
+        expected.emplace_back(attribute.GetID(), attribute.GetXmlName());
+    });
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(expected.size(), 18u);
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const std::string head =
+            "  Name=" + expected[i].second + ", ID=" + std::to_string(expected[i].first) + ", Type=";
+        EXPECT_EQ(lines[i + 1].rfind(head, 0), 0u) << lines[i + 1];
+        if (expected[i].first == SA::WorkingPath::kAttributeID) {
+            EXPECT_NE(lines[i + 1].find("Data=/data/run"), std::string::npos);
+        }
+    }
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(SimObject, EnabledAndVisibleCountMissingAttributesByTheirForm) {
 
     TestObject switched("Switched");
     switched.AddAttribute(std::make_unique<SimObjectAttr::Enabled>());
-    switched.AddAttribute(std::make_unique<SimObjectAttr::Visible>(false));
+    switched.AddAttribute(std::make_unique<SimObjectAttr::Visible>(BoolAttributeData(false)));
     EXPECT_TRUE(switched.IsEnabledStrict());
     EXPECT_TRUE(switched.IsHidden());
     switched.SetEnabled(false);

@@ -88,7 +88,7 @@ struct Fixture {
     TestObject* holder = AddTo(*store, MakeObject("Holder"));
 
     Fixture() {
-        off->AddAttribute(std::make_unique<SimObjectAttr::Enabled>(false));
+        off->AddAttribute(std::make_unique<SimObjectAttr::Enabled>(BoolAttributeData(false)));
         holder->AddAttribute(std::make_unique<GroupsAttr>());
         holder->AddAttribute(std::make_unique<ShareAttr>());
     }
@@ -192,7 +192,7 @@ TEST(AttributeValidation, CollectionsWithoutUsableMembers) {
     Fixture f;
     TestObject* cordon = AddTo(*f.store, MakeObject("Cordon", 0, 22));
     TestObject* offCordon = AddTo(*f.store, MakeObject("OffCordon", 0, 22));
-    offCordon->AddAttribute(std::make_unique<SimObjectAttr::Enabled>(false));
+    offCordon->AddAttribute(std::make_unique<SimObjectAttr::Enabled>(BoolAttributeData(false)));
     const auto collection = [&f](const char* name, const std::vector<px::GlobalID>& members,
                                  int kind = GroupObjectEnums::GroupCollection) {
         return modeltest::AddGroup(*f.store, name, members, kind)->GetGlobalID();

@@ -1,0 +1,13 @@
+#include "model/attrs/NetworkActorAttr.h"
+
+#include "attributes/SetAttributeData.h"
+#include "attributes/SingleValueAttributeData.h"
+
+PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(NetworkActorAttr, DistanceCost, "AttrNetworkActorDistanceCost", "ctxSceneObject",
+                                 "Distance Cost", 0.0)
+PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(NetworkActorAttr, QueueCostFactor, "AttrNetworkActorQueueCostFactor", "ctxSceneObject",
+                                 "Queue Cost", 1.0)
+PX_DEFINE_ATTRIBUTE_DESCRIPTION(NetworkActorAttr, ZonesAsPrimaryMember, "AttrNetworkZonesAsPrimaryMember",
+                                "ctxSceneObject", "Zone Membership")
+PX_DEFINE_ATTRIBUTE(NetworkActorAttr, ZonesAsSecondaryMember, "AttrNetworkZonesAsSecondaryMember", "ctxSceneObject",
+                    "Zone Membership")
