@@ -6,6 +6,7 @@
 #include "math/Matrix4d.h"
 #include "math/Plane3d.h"
 
+#include "GeometryTestUtil.h"
 #include "MeshTestUtil.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,16 @@ TEST(RectangleGeometry, FaceIsNeverAComponent) {
     Vec3d hit;
     EXPECT_TRUE(r.GetComponentID(DownRay(r.GetCentre()), kFace, false, &hit, nullptr).IsNone());
     EXPECT_FALSE(r.HasFaces());
+
+    // A window around a rectangle in the xy plane sees its corners only.
+    const RectangleGeometry upright(MeshGeometry({{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {0, 2, 0}}, {{0, 1, 2}, {0, 2, 3}}),
+                                    {0, 0, 1});
+    const PickBeam window = MakeBeam(-1, 5, -1, 3, false);
+    EXPECT_TRUE(upright.GetComponentIDs(window, kFace, false).empty());
+    const std::vector<ComponentID> seen = upright.GetComponentIDs(window, kVertex | kFace, false);
+    EXPECT_EQ(seen.size(), 4u);
+    for (const ComponentID& id : seen) EXPECT_EQ(id.kind, kVertex);
+    EXPECT_EQ(MeshGeometry(upright).GetComponentIDs(window, kVertex | kFace, false).size(), 6u);
 
     // Not equal to a plain mesh of the same points, equal to its copy.
     const MeshGeometry plain(r.GetPoints(), FaceTriples(r));
