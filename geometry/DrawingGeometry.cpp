@@ -86,6 +86,11 @@ const std::string& DrawingGeometry::S_GetTypeName() {
     return name;
 }
 
+const DrawingGeometryHandle& DrawingGeometry::S_GetDefault() {
+    static const DrawingGeometryHandle drawing(new DrawingGeometry());
+    return drawing;
+}
+
 Geometry* DrawingGeometry::Clone() const { return new DrawingGeometry(*this); }
 
 std::string DrawingGeometry::GetTypeName() const { return S_GetTypeName(); }

@@ -25,6 +25,8 @@ class Plane3d;
 namespace geometry {
 
 class MeshGeometry;
+class DrawingGeometry;
+using DrawingGeometryHandle = boost::intrusive_ptr<DrawingGeometry>;
 
 // A planar line drawing, typically an imported CAD layer: a plane frame, 2D
 // points in it and shapes that name the points by index. The frame stays
@@ -125,6 +127,8 @@ public:
     ~DrawingGeometry() override;
 
     static const std::string& S_GetTypeName();
+    // One empty drawing held for the rest of the run.
+    static const DrawingGeometryHandle& S_GetDefault();
 
     // ------------------------------------------------------------ Geometry
     Geometry* Clone() const override;
@@ -315,8 +319,6 @@ private:
     std::int32_t nextPointId_ = -1;
     std::unique_ptr<std::vector<std::int32_t>> pointIds_;
 };
-
-using DrawingGeometryHandle = boost::intrusive_ptr<DrawingGeometry>;
 
 // The builders of the whole-drawing records.
 template <>

@@ -45,6 +45,8 @@ TEST(DrawingGeometry, WritesTheFileForm) {
     EXPECT_EQ(Value(none, "PointData"), "[]");
     EXPECT_EQ(Value(none, "Origin"), "[0.000000,0.000000,0.000000]");
     EXPECT_FALSE(empty.WriteXml(nullptr));
+    EXPECT_EQ(DrawingGeometry::S_GetDefault(), DrawingGeometry::S_GetDefault());
+    EXPECT_EQ(DrawingGeometry::S_GetDefault()->GetShapeCount(), 0);
 }
 
 TEST(DrawingGeometry, RoundTripKeepsPositionsAndRegroupsShapes) {
