@@ -764,10 +764,11 @@ int ExpectedDataType(const std::string& kind) {
 // classes become attribute classes with those kinds.
 bool IsWaitingKind(const std::string& kind) {
     static const std::set<std::string> kinds = {
-        "AgentAction",     "AgentTest",     "Trigger",        "Counter",       "WaitStyle",
-        "TestColorScheme", "TestDistributionScheme",          "GlobalIDDistributionScheme",
-        "TimeReference",   "TriggerRange",  "KeyFrameList",   "Viewpoint",     "CuboidGeometry",
-        "query::AgentFilter"};
+        "AgentAction",    "AgentTest",       "Trigger",
+        "Counter",        "WaitStyle",       "TestColorScheme",
+        "TestDistributionScheme",            "GlobalIDDistributionScheme",
+        "TimeReference",  "TriggerRange",    "KeyFrameList",
+        "Viewpoint",      "CuboidGeometry",  "query::AgentFilter"};
     return kinds.count(kind) != 0;
 }
 
