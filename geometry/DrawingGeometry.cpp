@@ -492,7 +492,9 @@ int DrawingGeometry::FindOrAddPoint(const Vec2d& p) {
     return AddPoint(p);
 }
 
-int DrawingGeometry::AddPoint(const Vec2d& p) {
+int DrawingGeometry::AddPoint(const Vec2d& point) {
+    // A copy: point may be one of this drawing's own points.
+    const Vec2d p = point;
     points_.push_back(p);
     if (pointIds_) pointIds_->push_back(nextPointId_++);
     const int index = GetPointCount() - 1;
@@ -500,14 +502,6 @@ int DrawingGeometry::AddPoint(const Vec2d& p) {
     if (pointRTree) InsertPoint(pointRTree->tree, p, index);
     OnPointAdded();
     return index;
-}
-
-int DrawingGeometry::AddLine(int a, int b) {
-    if (!IsPointIndex(a) || !IsPointIndex(b)) return -1;
-    DetachShapes();
-    shapes_->push_back(DrawingShape::S_CreateLine(a, b));
-    OnShapeAdded();
-    return GetShapeCount() - 1;
 }
 
 int DrawingGeometry::EnablePointIds() {

@@ -180,6 +180,53 @@ public:
 
     // True only for this very drawing.
     bool HasSameStructure(const Geometry* other) const override;
+    // This drawing: true; otherwise structure first (identity), then every
+    // point pair's squared 2D distance within tolerance.
+    bool IsEqual(const Geometry* other, double tolerance) const override;
+    using Geometry::IsEqual;
+
+    // --------------------------------------------------------- Transformable
+    // A whole-drawing edit moves the frame and keeps the 2D points (RepairFrame
+    // bakes scale, shear and mirror into them); a component edit (kind 32
+    // points, kind 64 shapes; kind 1 every point) moves the affected 2D
+    // points only. Indices that name nothing are skipped.
+    void Translate(const Vec3d& delta) override;
+    void TranslateComponents(const std::vector<ComponentID>& ids, const Vec3d& delta) override;
+    void ScaleAbout(const Vec3d& centre, double factor) override;
+    void ScaleComponentsAbout(const std::vector<ComponentID>& ids, const Vec3d& centre, double factor) override;
+    // The frame scales uniformly; only the origin's move depends on the axis.
+    void ScaleAlong(const Axis3d& axis, double factor) override;
+    void ScaleComponentsAlong(const std::vector<ComponentID>& ids, const Axis3d& axis, double factor) override;
+    // The axes go through the matrix's linear part.
+    void TransformAbout(const Vec3d& centre, const Matrix4d& matrix) override;
+    void TransformComponentsAbout(const std::vector<ComponentID>& ids, const Vec3d& centre,
+                                  const Matrix4d& matrix) override;
+    void MirrorAcross(const Plane3d& plane) override;
+    void MirrorComponentsAcross(const std::vector<ComponentID>& ids, const Plane3d& plane) override;
+    // Moves the origin (not a centroid) onto the plane.
+    bool FlattenPosition(const Vec3d& normal, double offset) override;
+    bool FlattenComponentsPosition(const std::vector<ComponentID>& ids, const Vec3d& normal,
+                                   double offset) override;
+    bool HasEditableTopology() const override;
+    // A point or a shape is listed.
+    bool CanDeleteComponents(const std::vector<ComponentID>& ids) const override;
+    // Every listed shape is a Line, Circle, CircleArc or Ellipse (one at least).
+    bool CanSplitComponents(const std::vector<ComponentID>& ids) const override;
+    bool CanGrowComponents(const std::vector<ComponentID>& ids) const override;
+    bool SupportsFaceEditing() const override;
+    // The deletion would take every shape (always for a drawing without any).
+    bool DeletesWholeObject(const std::vector<ComponentID>& ids) const override;
+    // Listed points take every shape through them; points left unused go.
+    void DeleteComponents(const std::vector<ComponentID>& ids) override;
+    // The pieces, numbered after the split shapes are removed.
+    std::vector<ComponentID> SplitComponents(const std::vector<ComponentID>& ids) override;
+    std::vector<ComponentID> GrowComponents(const std::vector<ComponentID>& ids, const Vec3d& offset) override;
+    void Cut(const Plane3d& plane) override;
+    void CutComponents(const std::vector<ComponentID>& ids, std::vector<ComponentID>& result,
+                       const Plane3d& plane) override;
+    // Every listed shape is a Line (one at least).
+    bool CanSetEdgeLengths(const std::vector<ComponentID>& ids) const override;
+    bool SetEdgeLengths(const std::vector<ComponentID>& ids, double length) override;
 
     // The region's mesh, null outside [0, region count).
     virtual const MeshGeometry* GetRegionGeometry(int region) const;
@@ -243,6 +290,113 @@ public:
     int AddLine(int a, int b);
     int EnablePointIds();
     void DisablePointIds();
+
+    // ------------------------------------------------- removal and merging
+    // Removes entries equal to erased and moves larger ones down by one.
+    static bool RemovePointIndex(int erased, std::vector<int>& list);
+    // The same for several erased indices (applied highest first).
+    static bool RemovePointIndices(std::vector<int> erased, std::vector<int>& list);
+    // Takes every shape using the point with it.
+    void ErasePoint(int index, bool eraseUnusedPoints);
+    void EraseShape(int index, bool eraseUnusedPoints);
+    void EraseShapes(std::vector<int> indices, bool eraseUnusedPoints);
+    // The listed points that no shape uses.
+    void EraseUnusedPoints(std::vector<int> indices);
+    // Nothing for an index outside the point list.
+    void MovePoint(int index, const Vec2d& position);
+    // Points within tolerance of an earlier kept point (positions before the
+    // call; the last such wins) join it at the cluster average. The kept
+    // points, renumbered after the removals; bad indices are skipped.
+    std::vector<int> MergePoints(const std::vector<int>& indices, double tolerance);
+    // One new point at the average replaces the listed ones; its index after
+    // the removals, -1 (and no change) when no listed index names a point.
+    int MergePointsToAverage(const std::vector<int>& indices);
+    // Another drawing's points and shapes mapped through 3D; circles and
+    // circle arcs become ellipses and lines unless the planes are
+    // perpendicular. Appending this drawing appends a copy of it.
+    void AppendDrawing(const DrawingGeometry* other);
+
+    // ------------------------------------------------------- shape edits
+    // Each -1 (no change) unless every index names a point.
+    int AddCircle(int centre, int point);
+    int AddCircleArc(int start, int middle, int end);
+    int AddEllipse(int centre, int axis1, int axis2);
+    int AddEllipseArc(int centre, int axis1, int axis2, int start, int end);
+    int AddSpline(std::vector<int> indices, int degree, std::vector<double> weights, std::vector<double> knots);
+    // The listed Lines split where other lines' ends touch them; the new
+    // Lines (the old ones go).
+    std::vector<int> NodeLines(const std::vector<int>& shapes, double tolerance);
+    // Lines lengthened to the farthest line they point at: (line, added line)
+    // pairs; lines extending towards each other share the new point.
+    std::vector<std::pair<int, int>> ExtendLines(const std::vector<int>& shapes, double tolerance);
+
+    // ------------------------------------------------------- frame moves
+    // Moves the drawing in space; existing 3D records are shifted.
+    void SetOrigin(const Vec3d& origin);
+    void SetXAxis(const Vec3d& axis);
+    void SetYAxis(const Vec3d& axis);
+    void SetAxes(const Vec3d& xAxis, const Vec3d& yAxis);
+    void TranslateCachedData(const Vec3d& offset);
+    // Moves the origin within the plane; the drawing stays in place.
+    void ShiftPlaneOrigin(const Vec2d& offset);
+
+    // ----------------------------------------------------- plane queries
+    bool IsShapeDegenerate(int shape) const;
+    bool IsPointUsed(int point) const;
+    double GetSignedDistance(const Vec3d& point) const;
+    // The line (direction, a point on it) meets the plane; false when parallel.
+    bool IntersectLine(const Vec3d& direction, const Vec3d& point, Vec3d& out) const;
+    bool PickOutline(const PickRay& ray, Vec3d* hit) const;
+    static DrawingGeometryHandle S_CreateOnPlane(const Vec3d& point, const Vec3d& normal);
+
+    // --------------------------------------------------------- line work
+    std::vector<std::vector<int>> GroupConnectedShapes(const std::vector<int>& shapes) const;
+    std::vector<std::vector<int>> GroupIntersectingShapes(const std::vector<int>& shapes) const;
+    std::vector<std::vector<int>> GroupConnectedRegions(const std::vector<int>& regions) const;
+    std::vector<std::pair<int, int>> GetLinePointPairs(const std::vector<int>& shapes,
+                                                       std::vector<int>* lineShapes = nullptr) const;
+    std::vector<LineSeg2d> MakeSegments(const std::vector<std::pair<int, int>>& pairs) const;
+    // End points of every open chain (no branch, no cycle).
+    std::vector<std::pair<int, int>> FindOpenChains(const std::vector<int>& shapes,
+                                                    std::vector<std::vector<int>>* chainShapes = nullptr) const;
+    std::vector<std::vector<int>> GroupCollinearLines(const std::vector<int>& shapes, double tolerance) const;
+    std::vector<int> MergeCollinearLines(const std::vector<int>& shapes, double tolerance);
+    // The shortest route by shape length, shapes listed from b back to a.
+    std::vector<int> FindShapePath(int a, int b) const;
+
+    // ---------------------------------------------------------- clean-up
+    std::vector<int> SplitSharedPoints(const std::vector<int>& points);
+    bool DisconnectShapes(const std::vector<int>& shapes);
+    std::vector<int> JoinCollinearLines(const std::vector<int>& shapes, double tolerance);
+    std::vector<int> CleanUpLines(const std::vector<int>& shapes, double tolerance);
+    std::vector<int> StraightenLineChains(const std::vector<std::vector<int>>& chains, double tolerance);
+    std::vector<ComponentID> CleanUpSelection(const std::vector<ComponentID>& ids);
+    // Owned by the caller.
+    DrawingGeometry* CloneCleaned() const;
+
+    // -------------------------------------------------- derived geometry
+    // New drawings and meshes owned by the caller.
+    DrawingGeometry* ExtractShapes(const std::vector<int>& shapes) const;
+    DrawingGeometry* ExtractRegions(const std::vector<int>& regions) const;
+    std::vector<int> DuplicateShapes(const std::vector<int>& shapes);
+    std::vector<int> ConvertShapesToLines(std::vector<int> shapes, int sampleCount, bool remove);
+    std::vector<int> ReplaceChainsWithLines(const std::vector<int>& shapes);
+    MeshGeometry* ExtrudeShapes(const std::vector<int>& shapes, const Vec3d& offset) const;
+    MeshGeometry* ExtrudeRegions(const std::vector<int>& regions, const Vec3d& offset) const;
+
+    // ------------------------------------------------------ plane groups
+    static const std::string& GetStaticTypeName() { return S_GetTypeName(); }
+    // Coplanar drawings grouped (angle tolerance 0.001 rad), larger outline
+    // areas first.
+    static std::vector<std::vector<int>> S_GroupByPlane(const std::vector<const DrawingGeometry*>& drawings,
+                                                        double distanceTolerance);
+    static bool S_IsValidSpline(const std::vector<int>& points, int degree, const std::vector<double>& weights,
+                                const std::vector<double>& knots);
+    // ExtendLines across the coplanar drawings of each plane group; one list
+    // of pairs per drawing, empty (no change) when the lists differ in length.
+    static std::vector<std::vector<std::pair<int, int>>> S_ExtendLines(
+        const std::vector<DrawingGeometry*>& drawings, const std::vector<std::vector<int>>& selections,
+        double tolerance);
 
     // ----------------------------------------------------------- outline
     double GetDistanceOutsideOutline(const Vec2d& p) const;
@@ -309,6 +463,15 @@ private:
     bool RayMissesBox(const PickRay& ray) const;
     bool BeamMissesBox(const PickBeam& beam) const;
     bool SegmentInBeam(const PickBeam& beam, const LineSeg3d& s) const;
+    int AddShape(DrawingShape shape);
+    // Replaces shape index's point list, keeping kind and spline data.
+    void RebuildShape(int index, std::vector<std::int32_t> points);
+    // Renumbers every shape for erased points (descending, unique); shapes
+    // whose lists changed get their point-holding cache entries marked.
+    void RenumberShapePoints(const std::vector<int>& erased);
+    template <class Fn>
+    void MoveComponentPoints(const std::vector<ComponentID>& ids, Fn&& rule);
+    void RemovePointEntries(const std::vector<int>& descending);
 
     Vec3d origin_{0, 0, 0};
     Vec3d xAxis_{1, 0, 0};

@@ -28,6 +28,8 @@ struct LineSeg3d;
 
 namespace geometry {
 
+class DrawingGeometry;
+
 class MeshEdit;
 class MeshGeometry;
 
@@ -516,6 +518,17 @@ public:
     // first) clipped ear by ear at its clockwise turns, sharpest first;
     // degenerate ears are clipped without a triangle.
     static std::vector<MeshIndexTriple> S_TriangulateByEarClipping(std::vector<Vec2d> points, bool closed);
+
+    // ------------------------------------------------- export to drawings
+    // Every point and one line per edge, then noded and joined (0.001).
+    void AppendWireframeToDrawing(DrawingGeometry* drawing) const;
+    // The listed edges (bad indices skipped) as lines, noded and joined in
+    // the drawing's frame, then appended.
+    void AppendEdgesToDrawing(const std::vector<int>& edges, DrawingGeometry* drawing) const;
+    // The outline of the listed faces seen along the drawing's normal: edges
+    // with faces on both sides and edges along the normal are left out.
+    void AppendFaceOutlinesToDrawing(const std::vector<int>& faces, DrawingGeometry* drawing) const;
+    void AppendAllFaceOutlinesToDrawing(DrawingGeometry* drawing) const;
 
     // ---------------------------------------------------- point clusters
     // A coarser copy: points within distance of a heavier seed join its
