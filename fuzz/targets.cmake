@@ -41,6 +41,7 @@ px_add_fuzz_target(geometry_avatar_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_point_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_polygons DEPENDS px_geometry)
 px_add_fuzz_target(geometry_textured_rectangle_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_drawing_xml DEPENDS px_geometry)
 
 # resultdb
 px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
