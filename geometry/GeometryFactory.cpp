@@ -5,6 +5,7 @@
 #include "geometry/BezierGeometry.h"
 #include "geometry/CuboidGeometry.h"
 #include "geometry/CylinderGeometry.h"
+#include "geometry/DrawingGeometry.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/PipeGeometry.h"
 #include "geometry/RectangleGeometry.h"
@@ -39,6 +40,7 @@ const std::unordered_map<std::string, Maker>& GetMakers() {
         table.emplace(PipeGeometry::S_GetTypeName(), &Make<PipeGeometry>);
         table.emplace(SphereGeometry::S_GetTypeName(), &Make<SphereGeometry>);
         table.emplace(CylinderGeometry::S_GetTypeName(), &Make<CylinderGeometry>);
+        table.emplace(DrawingGeometry::S_GetTypeName(), &Make<DrawingGeometry>);
         table.emplace(Viewpoint::S_GetTypeName(), &Make<Viewpoint>);
         table.emplace(WaitSpaceGoalGeometry::S_GetTypeName(), &Make<WaitSpaceGoalGeometry>);
         table.emplace(BezierGeometry::S_GetTypeName(), &Make<BezierGeometry>);

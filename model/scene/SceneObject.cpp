@@ -3,6 +3,7 @@
 #include "attributes/Attribute.h"
 #include "geometry/BezierGeometry.h"
 #include "geometry/CurveGeometry.h"
+#include "geometry/DrawingGeometry.h"
 #include "geometry/LineStripGeometry.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/PolylineGeometry.h"
@@ -165,6 +166,7 @@ bool SceneObject::IsGeometryNonEmpty(int index) const {
         return true;
     }
     if (const geometry::MeshGeometry* mesh = geometry->AsMeshGeometry()) return mesh->GetFaceCount() > 0;
+    if (const geometry::DrawingGeometry* drawing = geometry->AsDrawingGeometry()) return drawing->GetShapeCount() > 0;
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "geometry/BezierGeometry.h"
 #include "geometry/CuboidGeometry.h"
 #include "geometry/CylinderGeometry.h"
+#include "geometry/DrawingGeometry.h"
 #include "geometry/GeometryFactory.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/PipeGeometry.h"
@@ -55,6 +56,12 @@ TEST(GeometryFactory, EveryStoredClassComesBackAsItself) {
         {"PipeGeometry", [] { return new geometry::PipeGeometry(); }},
         {"SphereGeometry", [] { return new geometry::SphereGeometry(); }},
         {"CylinderGeometry", [] { return new geometry::CylinderGeometry(); }},
+        {"DrawingGeometry",
+         [] {
+             auto* drawing = new geometry::DrawingGeometry();
+             drawing->AddLine(drawing->AddPoint(Vec2d(0, 0)), drawing->AddPoint(Vec2d(1, 0)));
+             return drawing;
+         }},
         {"Viewpoint", [] { return new geometry::Viewpoint(); }},
         {"WaitSpaceGoalGeometry", [] { return new geometry::WaitSpaceGoalGeometry(); }},
         {"BezierGeometry", [] { return new geometry::BezierGeometry(); }},

@@ -2,6 +2,7 @@
 #include "attributes/kinds/ColorFunction.h"
 #include "core/MsgManager.h"
 #include "core/XmlTree.h"
+#include "geometry/DrawingGeometry.h"
 #include "geometry/PipeGeometry.h"
 #include "geometry/SphereGeometry.h"
 #include "math/Plane3d.h"
@@ -149,11 +150,12 @@ TEST(SceneObject, EmptyGeometryKinds) {
     TestScene object;
     object.SetGeometries({new geometry::PipeGeometry(std::vector<Vec3d>{Vec3d(0, 0, 0)}),
                           new geometry::MeshGeometry(), new geometry::SphereGeometry(), MakeSquare(),
-                          new geometry::PipeGeometry(std::vector<Vec3d>{Vec3d(0, 0, 0), Vec3d(1, 0, 0)})},
+                          new geometry::PipeGeometry(std::vector<Vec3d>{Vec3d(0, 0, 0), Vec3d(1, 0, 0)}),
+                          new geometry::DrawingGeometry()},
                          true);
-    const bool expected[] = {false, false, true, true, true};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(object.IsGeometryNonEmpty(i), expected[i]) << i;
-    EXPECT_FALSE(object.IsGeometryNonEmpty(5));
+    const bool expected[] = {false, false, true, true, true, false};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(object.IsGeometryNonEmpty(i), expected[i]) << i;
+    EXPECT_FALSE(object.IsGeometryNonEmpty(6));
     EXPECT_FALSE(object.AreAllGeometriesNonEmpty());
 }
 
