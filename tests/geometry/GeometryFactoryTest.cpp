@@ -76,8 +76,9 @@ TEST(GeometryFactory, EveryStoredClassComesBackAsItself) {
         ASSERT_NE(read, nullptr) << row.type;
         EXPECT_EQ(typeid(*read), typeid(*original)) << row.type;
         if (const auto* drawing = read->AsDrawingGeometry()) {
-            // Drawings have no equality test of their own yet.
+            // A drawing equals only itself, so compare what was read.
             EXPECT_EQ(drawing->GetShapeCount(), 1);
+            EXPECT_EQ(drawing->GetPointCount(), 2);
         } else {
             EXPECT_TRUE(read->IsEqual(original.get())) << row.type;
         }
