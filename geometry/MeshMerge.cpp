@@ -100,8 +100,6 @@ std::vector<Tri3d> MeshGeometry::S_MergeCoplanarTriangles(const std::vector<Tri3
     const Vec3d v = normal.Cross(u);
     PlanePaths plane;
     if (!ToPlanePaths(triangles, origin, u, v, normal, kScale, true, plane)) return {};
-    const double cx = plane.centreX;
-    const double cy = plane.centreY;
 
     clipper::Clipper64 clipper;
     clipper.AddSubject(plane.paths);
@@ -112,7 +110,7 @@ std::vector<Tri3d> MeshGeometry::S_MergeCoplanarTriangles(const std::vector<Tri3
     std::vector<const clipper::Path64*> holes;
     for (const clipper::Path64& path : solution) (clipper::Area(path) >= 0.0 ? outers : holes).push_back(&path);
 
-    const ClipperMapping mapping{kScale, cx, cy};
+    const ClipperMapping mapping{kScale, plane.centreX, plane.centreY};
     std::vector<Tri2d> flat;
     for (const clipper::Path64* outer : outers) {
         clipper::Paths64 polygon{*outer};

@@ -195,8 +195,6 @@ std::vector<TexturedTriangle> TexturedGeometry::S_MergeCoplanarTexturedTriangles
     for (const TexturedTriangle& r : records) triangles.push_back(r.triangle);
     PlanePaths plane;
     if (!ToPlanePaths(triangles, frame.origin, frame.u, frame.v, frame.normal, kScale, false, plane)) return {};
-    const double cx = plane.centreX;
-    const double cy = plane.centreY;
 
     clipper::Clipper64 clipper;
     clipper.AddSubject(plane.paths);
@@ -204,7 +202,7 @@ std::vector<TexturedTriangle> TexturedGeometry::S_MergeCoplanarTexturedTriangles
     if (!clipper.Execute(clipper::ClipType::Union, clipper::FillRule::NonZero, tree)) return {};
 
     std::vector<Tri2d> flat;
-    TriangulateOuters(tree, cx, cy, flat);
+    TriangulateOuters(tree, plane.centreX, plane.centreY, flat);
     std::vector<TexturedTriangle> result;
     result.reserve(flat.size());
     for (const Tri2d& t : flat) result.push_back(S_LiftTriangle(frame, sources, t));
