@@ -6,8 +6,10 @@
 
 #include "core/XmlDocument.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace px::fuzz {
 
@@ -16,6 +18,18 @@ inline const xml::Group* LoadRoot(xml::Document& doc, std::string_view text)
 {
   if (!doc.LoadBuffer(std::string(text), false)) return nullptr;
   return doc.GetRoot();
+}
+
+// The group and the groups below it, nine levels down at most: deeper
+// nesting shows a reader nothing new and would only slow the target.
+inline void ForEachGroup(const xml::Group& group, const std::function<void(const xml::Group&)>& read,
+                         int depth = 0)
+{
+  read(group);
+  if (depth > 8) return;
+  std::vector<xml::Group*> children;
+  group.GetGroups(children);
+  for (const xml::Group* child : children) ForEachGroup(*child, read, depth + 1);
 }
 
 // A document whose root "DataRoot" the writer fills, saved as a file would be.

@@ -114,14 +114,6 @@ void ReadDrawing(const xml::Group& group) {
     Exercise(d);
 }
 
-void ReadGroups(const xml::Group& group, int depth) {
-    ReadDrawing(group);
-    if (depth > 8) return;
-    std::vector<xml::Group*> children;
-    group.GetGroups(children);
-    for (const xml::Group* child : children) ReadGroups(*child, depth + 1);
-}
-
 const char* const kElements[] = {"PointData",          "ShapePointsLine",     "ShapePointsCircle",
                                  "ShapePointsCircleArc", "ShapePointsEllipse", "ShapePointsEllipseArc",
                                  "ShapePointsSpline",  "SplineDegrees",       "SplineWeights",
@@ -154,7 +146,7 @@ PX_FUZZ_TARGET(data, size)
     ReadDrawing(group);
   } else {
     xml::Document doc;
-    if (const xml::Group* root = px::fuzz::LoadRoot(doc, text)) ReadGroups(*root, 0);
+    if (const xml::Group* root = px::fuzz::LoadRoot(doc, text)) px::fuzz::ForEachGroup(*root, ReadDrawing);
   }
   return 0;
 }

@@ -7,6 +7,7 @@
 // bridge.
 
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzXml.h"
 
 #include "geometry/GeometryXml.h"
 #include "geometry/MeshGeometry.h"
@@ -338,14 +339,6 @@ void ReadMesh(const xml::Group& group, std::uint8_t control) {
     Exercise(mesh, control);
 }
 
-void ReadGroups(const xml::Group& group, std::uint8_t control, int depth) {
-    ReadMesh(group, control);
-    if (depth > 8) return;
-    std::vector<xml::Group*> children;
-    group.GetGroups(children);
-    for (const xml::Group* child : children) ReadGroups(*child, control, depth + 1);
-}
-
 }  // namespace
 
 PX_FUZZ_TARGET(data, size)
@@ -373,7 +366,9 @@ PX_FUZZ_TARGET(data, size)
     default: {
       xml::Document doc;
       if (doc.LoadBuffer(text, false)) {
-        if (const xml::Group* root = doc.GetRoot()) ReadGroups(*root, control, 0);
+        if (const xml::Group* root = doc.GetRoot()) {
+          px::fuzz::ForEachGroup(*root, [control](const xml::Group& g) { ReadMesh(g, control); });
+        }
       }
       break;
     }

@@ -6,6 +6,7 @@
 // reads back, and survive the edits that rewrite points.
 
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/FuzzXml.h"
 
 #include "geometry/RectangleGeometry.h"
 #include "geometry/TexturedGeometry.h"
@@ -151,14 +152,6 @@ void ReadGroup(const xml::Group& group, std::uint8_t control) {
     }
 }
 
-void ReadGroups(const xml::Group& group, std::uint8_t control, int depth) {
-    ReadGroup(group, control);
-    if (depth > 8) return;
-    std::vector<xml::Group*> children;
-    group.GetGroups(children);
-    for (const xml::Group* child : children) ReadGroups(*child, control, depth + 1);
-}
-
 }  // namespace
 
 PX_FUZZ_TARGET(data, size)
@@ -167,7 +160,9 @@ PX_FUZZ_TARGET(data, size)
   const std::uint8_t control = input.Byte();
   xml::Document doc;
   if (doc.LoadBuffer(std::string(input.Rest()), false)) {
-    if (const xml::Group* root = doc.GetRoot()) ReadGroups(*root, control, 0);
+    if (const xml::Group* root = doc.GetRoot()) {
+      px::fuzz::ForEachGroup(*root, [control](const xml::Group& g) { ReadGroup(g, control); });
+    }
   }
   return 0;
 }

@@ -21,24 +21,29 @@ bool InRange(const Path64& path) {
     });
 }
 
+// The union of every subject into Clipper 1's result (its path list or its
+// polygon tree); false when a coordinate is out of range or the library fails.
+template <typename Result>
+bool UniteSubjects(const Paths64& subjects, Result& result) {
+    if (!std::all_of(subjects.begin(), subjects.end(), InRange)) return false;
+    ClipperLib::Clipper clipper;
+    clipper.PreserveCollinear(true);
+    try {
+        for (const Path64& path : subjects) clipper.AddPath(ToClipper(path), ClipperLib::ptSubject, true);
+        return clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero);
+    } catch (const ClipperLib::clipperException&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void Clipper64::AddSubject(const Paths64& paths) { subjects_.insert(subjects_.end(), paths.begin(), paths.end()); }
 
 bool Clipper64::Execute(ClipType, FillRule, Paths64& solution) const {
     solution.clear();
-    if (!std::all_of(subjects_.begin(), subjects_.end(), InRange)) return false;
-    ClipperLib::Clipper clipper;
-    clipper.PreserveCollinear(true);
     ClipperLib::Paths result;
-    try {
-        for (const Path64& path : subjects_) clipper.AddPath(ToClipper(path), ClipperLib::ptSubject, true);
-        if (!clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
-            return false;
-        }
-    } catch (const ClipperLib::clipperException&) {
-        return false;
-    }
+    if (!UniteSubjects(subjects_, result)) return false;
     solution.reserve(result.size());
     for (const ClipperLib::Path& path : result) {
         Path64 out;
@@ -72,18 +77,8 @@ void CopyChildren(const ClipperLib::PolyNode& from, PolyPath64& to) {
 
 bool Clipper64::Execute(ClipType, FillRule, PolyTree64& tree) const {
     tree.Clear();
-    if (!std::all_of(subjects_.begin(), subjects_.end(), InRange)) return false;
-    ClipperLib::Clipper clipper;
-    clipper.PreserveCollinear(true);
     ClipperLib::PolyTree result;
-    try {
-        for (const Path64& path : subjects_) clipper.AddPath(ToClipper(path), ClipperLib::ptSubject, true);
-        if (!clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
-            return false;
-        }
-    } catch (const ClipperLib::clipperException&) {
-        return false;
-    }
+    if (!UniteSubjects(subjects_, result)) return false;
     CopyChildren(result, tree);
     return true;
 }

@@ -459,6 +459,9 @@ private:
     void ResetPointRecords();
     bool IsPointIndex(int i) const { return i >= 0 && i < GetPointCount(); }
     bool IsShapeIndex(int i) const { return i >= 0 && i < GetShapeCount(); }
+    // Every corner an object, point or shape id stands for (outline corners,
+    // the point, the shape's line ends); nothing for regions or stale ids.
+    void ForEachComponentCorner(const ComponentID& id, const std::function<void(const Vec3d&)>& fn) const;
     std::vector<int> CollectMovedPoints(const std::vector<ComponentID>& ids) const;
     bool RayMissesBox(const PickRay& ray) const;
     bool BeamMissesBox(const PickBeam& beam) const;

@@ -101,21 +101,26 @@ BoundingBoxImpl<Vec3d> DrawingGeometry::GetBoundingBox(const std::vector<Compone
     return box;
 }
 
+void DrawingGeometry::ForEachComponentCorner(const ComponentID& id,
+                                             const std::function<void(const Vec3d&)>& fn) const {
+    if (id.kind == ComponentObject) {
+        for (const Vec3d& c : outlineData.Get(*this)->corners) fn(c);
+    } else if (id.kind == ComponentPoint && IsPointIndex(id.index)) {
+        fn(GetPointPosition(id.index));
+    } else if (id.kind == ComponentShape && IsShapeIndex(id.index)) {
+        const std::vector<LineSeg3d>& segments = shape3dLineCache.Get(*this, id.index);
+        if (!segments.empty()) fn(segments.front().start);
+        for (const LineSeg3d& s : segments) fn(s.end);
+    }
+}
+
 BoundingBoxImpl<Vec3d> DrawingGeometry::GetBoundingBoxAlongAxes(const std::vector<ComponentID>& ids,
                                                                 const Vec3d& xAxis, const Vec3d& yAxis,
                                                                 const Vec3d& zAxis) const {
     BoundingBoxImpl<Vec3d> box;
     const auto add = [&](const Vec3d& p) { box.ExpandToInclude(Vec3d(p.Dot(xAxis), p.Dot(yAxis), p.Dot(zAxis))); };
     for (const ComponentID& id : ids) {
-        if (id.kind == ComponentObject) {
-            for (const Vec3d& c : outlineData.Get(*this)->corners) add(c);
-        } else if (id.kind == ComponentPoint && IsPointIndex(id.index)) {
-            add(GetPointPosition(id.index));
-        } else if (id.kind == ComponentShape && IsShapeIndex(id.index)) {
-            const std::vector<LineSeg3d>& segments = shape3dLineCache.Get(*this, id.index);
-            if (!segments.empty()) add(segments.front().start);
-            for (const LineSeg3d& s : segments) add(s.end);
-        }
+        ForEachComponentCorner(id, add);
     }
     return box;
 }
@@ -124,15 +129,8 @@ double DrawingGeometry::GetFurthestDistanceFromPoint(const Vec3d& point, const s
     double m = kNegativeInfinity;
     const auto add = [&](const Vec3d& q) { m = std::max(m, (q - point).LengthSquared()); };
     for (const ComponentID& id : ids) {
-        if (id.kind == ComponentObject) {
-            for (const Vec3d& c : outlineData.Get(*this)->corners) add(c);
-        } else if (id.kind == ComponentPoint && IsPointIndex(id.index)) {
-            add(GetPointPosition(id.index));
-        } else if (id.kind == ComponentShape && IsShapeIndex(id.index)) {
-            const std::vector<LineSeg3d>& segments = shape3dLineCache.Get(*this, id.index);
-            if (!segments.empty()) add(segments.front().start);
-            for (const LineSeg3d& s : segments) add(s.end);
-        } else if (id.kind == ComponentRegion) {
+        ForEachComponentCorner(id, add);
+        if (id.kind == ComponentRegion) {
             if (const MeshGeometry* mesh = GetRegionGeometry(id.index)) {
                 const double d = mesh->GetFurthestDistanceFromPoint(point);
                 if (d >= 0) m = std::max(m, d * d);
@@ -147,15 +145,8 @@ double DrawingGeometry::GetFurthestSignedDistanceInDirection(const Vec3d& direct
     double m = kNegativeInfinity;
     const auto add = [&](const Vec3d& q) { m = std::max(m, q.Dot(direction)); };
     for (const ComponentID& id : ids) {
-        if (id.kind == ComponentObject) {
-            for (const Vec3d& c : outlineData.Get(*this)->corners) add(c);
-        } else if (id.kind == ComponentPoint && IsPointIndex(id.index)) {
-            add(GetPointPosition(id.index));
-        } else if (id.kind == ComponentShape && IsShapeIndex(id.index)) {
-            const std::vector<LineSeg3d>& segments = shape3dLineCache.Get(*this, id.index);
-            if (!segments.empty()) add(segments.front().start);
-            for (const LineSeg3d& s : segments) add(s.end);
-        } else if (id.kind == ComponentRegion) {
+        ForEachComponentCorner(id, add);
+        if (id.kind == ComponentRegion) {
             if (const MeshGeometry* mesh = GetRegionGeometry(id.index)) {
                 m = std::max(m, mesh->GetFurthestSignedDistanceInDirection(direction));
             }

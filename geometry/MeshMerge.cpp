@@ -17,8 +17,8 @@ constexpr double kScale = 1000000.0;
 
 // round((value - centre) * scale), half away from zero, into 64 bits; false
 // when the result lies beyond what the clipper takes (or is not a number).
-bool ToInteger(double value, double centre, std::int64_t& out) {
-    const double scaled = std::round((value - centre) * kScale);
+bool ToInteger(double value, double centre, double scale, std::int64_t& out) {
+    const double scaled = std::round((value - centre) * scale);
     if (!(std::abs(scaled) <= static_cast<double>(clipper::kMaxCoordinate))) return false;
     out = static_cast<std::int64_t>(scaled);
     return true;
@@ -26,24 +26,9 @@ bool ToInteger(double value, double centre, std::int64_t& out) {
 
 }  // namespace
 
-Vec3d GetPerpendicular(const Vec3d& w) {
-    Vec3d p;
-    if (std::abs(w.y) >= std::abs(w.x)) {
-        p = Vec3d(0.0, w.z, -w.y);
-    } else if (std::abs(w.z) >= std::abs(w.y)) {
-        p = Vec3d(w.z, 0.0, -w.x);
-    } else {
-        p = Vec3d(-w.y, w.x, 0.0);
-    }
-    p.Normalize();
-    return p;
-}
-
-std::vector<Tri3d> MeshGeometry::S_MergeCoplanarTriangles(const std::vector<Tri3d>& triangles, const Vec3d& origin,
-                                                          const Vec3d& normal) {
-    if (triangles.empty()) return {};
-    const Vec3d u = GetPerpendicular(normal);
-    const Vec3d v = normal.Cross(u);
+bool ToPlanePaths(const std::vector<Tri3d>& triangles, const Vec3d& origin, const Vec3d& u, const Vec3d& v,
+                  const Vec3d& normal, double scale, bool floorCentre, PlanePaths& out) {
+    out = PlanePaths();
     const auto toPlane = [&](const Vec3d& p) { return Vec2d((p - origin).Dot(u), (p - origin).Dot(v)); };
 
     double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
@@ -66,10 +51,12 @@ std::vector<Tri3d> MeshGeometry::S_MergeCoplanarTriangles(const std::vector<Tri3
             ++toward;
         }
     }
-    const double cx = std::floor(minX + (maxX - minX) * 0.5);
-    const double cy = std::floor(minY + (maxY - minY) * 0.5);
-    // All paths run one way: triangles against the majority are reversed (on
-    // a tie, those facing away).
+    double cx = minX + (maxX - minX) * 0.5;
+    double cy = minY + (maxY - minY) * 0.5;
+    if (floorCentre) {
+        cx = std::floor(cx);
+        cy = std::floor(cy);
+    }
     const char majorityAway = away > toward ? 1 : 0;
 
     clipper::Paths64 paths;
@@ -82,14 +69,40 @@ std::vector<Tri3d> MeshGeometry::S_MergeCoplanarTriangles(const std::vector<Tri3
             const Vec2d q = toPlane(*corner);
             clipper::Point64 p;
             // Coordinates the integers cannot hold make the union fail.
-            if (!ToInteger(q.x, cx, p.x) || !ToInteger(q.y, cy, p.y)) return {};
+            if (!ToInteger(q.x, cx, scale, p.x) || !ToInteger(q.y, cy, scale, p.y)) return false;
             path.push_back(p);
         }
         paths.push_back(std::move(path));
     }
+    out.paths = std::move(paths);
+    out.centreX = cx;
+    out.centreY = cy;
+    return true;
+}
+
+Vec3d GetPerpendicular(const Vec3d& w) {
+    Vec3d p;
+    if (std::abs(w.y) >= std::abs(w.x)) {
+        p = Vec3d(0.0, w.z, -w.y);
+    } else if (std::abs(w.z) >= std::abs(w.y)) {
+        p = Vec3d(w.z, 0.0, -w.x);
+    } else {
+        p = Vec3d(-w.y, w.x, 0.0);
+    }
+    p.Normalize();
+    return p;
+}
+
+std::vector<Tri3d> MeshGeometry::S_MergeCoplanarTriangles(const std::vector<Tri3d>& triangles, const Vec3d& origin,
+                                                          const Vec3d& normal) {
+    if (triangles.empty()) return {};
+    const Vec3d u = GetPerpendicular(normal);
+    const Vec3d v = normal.Cross(u);
+    PlanePaths plane;
+    if (!ToPlanePaths(triangles, origin, u, v, normal, kScale, true, plane)) return {};
 
     clipper::Clipper64 clipper;
-    clipper.AddSubject(paths);
+    clipper.AddSubject(plane.paths);
     clipper::Paths64 solution;
     if (!clipper.Execute(clipper::ClipType::Union, clipper::FillRule::NonZero, solution)) return {};
 
@@ -97,7 +110,7 @@ std::vector<Tri3d> MeshGeometry::S_MergeCoplanarTriangles(const std::vector<Tri3
     std::vector<const clipper::Path64*> holes;
     for (const clipper::Path64& path : solution) (clipper::Area(path) >= 0.0 ? outers : holes).push_back(&path);
 
-    const ClipperMapping mapping{kScale, cx, cy};
+    const ClipperMapping mapping{kScale, plane.centreX, plane.centreY};
     std::vector<Tri2d> flat;
     for (const clipper::Path64* outer : outers) {
         clipper::Paths64 polygon{*outer};

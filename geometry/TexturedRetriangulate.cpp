@@ -3,6 +3,7 @@
 // coordinates it takes.
 
 #include "geometry/ClipperAdapter.h"
+#include "geometry/MeshPolygons.h"
 #include "geometry/PolygonTriangulation.h"
 #include "geometry/TexturedGeometry.h"
 #include "math/NanOrder.h"
@@ -17,15 +18,6 @@ namespace geometry {
 namespace {
 
 constexpr double kScale = 10000.0;
-
-// round((value - centre) * scale), half away from zero, in 64 bits; false
-// when the clipper cannot hold it (or it is not a number).
-bool ToInteger(double value, double centre, std::int64_t& out) {
-    const double scaled = std::round((value - centre) * kScale);
-    if (!(std::abs(scaled) <= static_cast<double>(clipper::kMaxCoordinate))) return false;
-    out = static_cast<std::int64_t>(scaled);
-    return true;
-}
 
 // Every outer polygon of the tree, at any depth, in the tree's order.
 void TriangulateOuters(const clipper::PolyPath64& node, double cx, double cy, std::vector<Tri2d>& out) {
@@ -192,60 +184,25 @@ std::vector<TexturedTriangle> TexturedGeometry::S_MergeCoplanarTexturedTriangles
                        .GetNormalized();
     frame.u = GetPerpendicular(frame.normal);
     frame.v = frame.normal.Cross(frame.u);
-    const auto toPlane = [&frame](const Vec3d& p) {
-        return Vec2d((p - frame.origin).Dot(frame.u), (p - frame.origin).Dot(frame.v));
-    };
-
     std::map<std::int32_t, Vec3d> sources;
     for (const TexturedTriangle& r : records) {
         const Vec3d corners[3] = {r.triangle.a, r.triangle.b, r.triangle.c};
         for (int k = 0; k < 3; ++k) sources.emplace(r.sources[static_cast<std::size_t>(k)], corners[k]);
     }
 
-    double minX = 0.0, maxX = 0.0, minY = 0.0, maxY = 0.0;
-    std::vector<char> facesAway(records.size(), 0);
-    int away = 0, toward = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const Tri3d& t = records[i].triangle;
-        for (const Vec3d* corner : {&t.a, &t.b, &t.c}) {
-            const Vec2d q = toPlane(*corner);
-            minX = std::min(minX, q.x);
-            maxX = std::max(maxX, q.x);
-            minY = std::min(minY, q.y);
-            maxY = std::max(maxY, q.y);
-        }
-        if ((t.b - t.a).Cross(t.c - t.a).GetNormalized().Dot(frame.normal) < 0.0) {
-            facesAway[i] = 1;
-            ++away;
-        } else {
-            ++toward;
-        }
-    }
-    const double cx = minX + (maxX - minX) * 0.5;
-    const double cy = minY + (maxY - minY) * 0.5;
-    const char majorityAway = away > toward ? 1 : 0;
+    std::vector<Tri3d> triangles;
+    triangles.reserve(records.size());
+    for (const TexturedTriangle& r : records) triangles.push_back(r.triangle);
+    PlanePaths plane;
+    if (!ToPlanePaths(triangles, frame.origin, frame.u, frame.v, frame.normal, kScale, false, plane)) return {};
 
-    clipper::Paths64 paths;
-    paths.reserve(records.size());
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const Tri3d& t = records[i].triangle;
-        const bool reverse = facesAway[i] != majorityAway;
-        clipper::Path64 path;
-        for (const Vec3d* corner : {&t.a, reverse ? &t.c : &t.b, reverse ? &t.b : &t.c}) {
-            const Vec2d q = toPlane(*corner);
-            clipper::Point64 p;
-            if (!ToInteger(q.x, cx, p.x) || !ToInteger(q.y, cy, p.y)) return {};
-            path.push_back(p);
-        }
-        paths.push_back(std::move(path));
-    }
     clipper::Clipper64 clipper;
-    clipper.AddSubject(paths);
+    clipper.AddSubject(plane.paths);
     clipper::PolyTree64 tree;
     if (!clipper.Execute(clipper::ClipType::Union, clipper::FillRule::NonZero, tree)) return {};
 
     std::vector<Tri2d> flat;
-    TriangulateOuters(tree, cx, cy, flat);
+    TriangulateOuters(tree, plane.centreX, plane.centreY, flat);
     std::vector<TexturedTriangle> result;
     result.reserve(flat.size());
     for (const Tri2d& t : flat) result.push_back(S_LiftTriangle(frame, sources, t));
