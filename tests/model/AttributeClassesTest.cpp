@@ -517,8 +517,8 @@ TEST(AttributeClasses, EveryClassMatchesItsTableRow) {
     }
     EXPECT_EQ(Classes().size(), 318u);
     EXPECT_EQ(ids.size(), Classes().size()) << "indices are not distinct";
-    EXPECT_EQ(attributeClasses, 276);
-    EXPECT_EQ(descriptions, 42);
+    EXPECT_EQ(attributeClasses, 278);
+    EXPECT_EQ(descriptions, 40);
 }
 
 TEST(AttributeClasses, DefaultConstantsBelongToTheClassesWithTheirOwnDefault) {
