@@ -107,6 +107,12 @@ void CheckIds(const MeshGeometry& mesh, const std::vector<ComponentID>& ids) {
     }
 }
 
+// Ids an edit answers: -1 (looked up and not found) or inside the lists.
+void CheckFoundIds(const MeshGeometry& mesh, std::vector<ComponentID> ids) {
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [](const ComponentID& id) { return id.index == -1; }), ids.end());
+    CheckIds(mesh, ids);
+}
+
 void CheckMade(const geometry::MeshHandle& made) {
     if (made) CheckInvariants(*made);
 }
@@ -206,6 +212,17 @@ void ExerciseEdits(const MeshGeometry& source, std::uint8_t control) {
             CheckIds(m, result);
         });
     }
+    for (const int first : {16, 4}) {
+        edited([&](MeshGeometry& m) {
+            std::vector<ComponentID> ids = {{-1, first, -1, 0}, {-1, first, -1, (first == 4 ? edges : faces) - 1}};
+            CheckFoundIds(m, m.SplitComponents(ids));
+        });
+        edited([&](MeshGeometry& m) {
+            std::vector<ComponentID> ids = {{-1, first, -1, 0}, {-1, first, -1, (first == 4 ? edges : faces) - 1}};
+            CheckFoundIds(m, m.GrowComponents(ids, {0, 1, 0}));
+        });
+    }
+    CheckMade(MeshGeometry::S_CreateWeightedPointClusterApproximation(source, 0.25));
     edited([&](MeshGeometry& m) { m.MirrorAcross(plane); });
     edited([&](MeshGeometry& m) { m.MirrorComponentsAcross(mixed, plane); });
     edited([&](MeshGeometry& m) {

@@ -40,6 +40,8 @@ px_add_fuzz_target(geometry_mesh_volume DEPENDS px_geometry)
 px_add_fuzz_target(geometry_avatar_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_point_xml DEPENDS px_geometry)
 px_add_fuzz_target(geometry_polygons DEPENDS px_geometry)
+px_add_fuzz_target(geometry_textured_rectangle_xml DEPENDS px_geometry)
+px_add_fuzz_target(geometry_drawing_xml DEPENDS px_geometry)
 
 # resultdb
 px_add_fuzz_target(resultdb_rows DEPENDS px_resultdb)
@@ -53,6 +55,7 @@ px_add_fuzz_target(model_object_xml DEPENDS px_model)
 px_add_fuzz_target(model_object_tables DEPENDS px_model)
 px_add_fuzz_target(model_project_settings DEPENDS px_model)
 px_add_fuzz_target(model_enum_date_xml DEPENDS px_model)
+px_add_fuzz_target(model_body_xml DEPENDS px_model)
 
 # engine
 px_add_fuzz_target(engine_time_text DEPENDS px_engine)

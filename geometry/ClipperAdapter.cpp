@@ -49,6 +49,45 @@ bool Clipper64::Execute(ClipType, FillRule, Paths64& solution) const {
     return true;
 }
 
+PolyPath64& PolyPath64::AddChild(Path64 polygon, bool isHole) {
+    children_.push_back(std::make_unique<PolyPath64>());
+    PolyPath64& child = *children_.back();
+    child.polygon_ = std::move(polygon);
+    child.isHole_ = isHole;
+    return child;
+}
+
+namespace {
+
+void CopyChildren(const ClipperLib::PolyNode& from, PolyPath64& to) {
+    for (const ClipperLib::PolyNode* child : from.Childs) {
+        Path64 polygon;
+        polygon.reserve(child->Contour.size());
+        for (const ClipperLib::IntPoint& p : child->Contour) polygon.push_back({p.X, p.Y});
+        CopyChildren(*child, to.AddChild(std::move(polygon), child->IsHole()));
+    }
+}
+
+}  // namespace
+
+bool Clipper64::Execute(ClipType, FillRule, PolyTree64& tree) const {
+    tree.Clear();
+    if (!std::all_of(subjects_.begin(), subjects_.end(), InRange)) return false;
+    ClipperLib::Clipper clipper;
+    clipper.PreserveCollinear(true);
+    ClipperLib::PolyTree result;
+    try {
+        for (const Path64& path : subjects_) clipper.AddPath(ToClipper(path), ClipperLib::ptSubject, true);
+        if (!clipper.Execute(ClipperLib::ctUnion, result, ClipperLib::pftNonZero, ClipperLib::pftNonZero)) {
+            return false;
+        }
+    } catch (const ClipperLib::clipperException&) {
+        return false;
+    }
+    CopyChildren(result, tree);
+    return true;
+}
+
 double Area(const Path64& path) { return ClipperLib::Area(ToClipper(path)); }
 
 PointInPolygonResult PointInPolygon(const Point64& point, const Path64& polygon) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // 64-bit integer polygon clipping under the names the mesh code uses (those
@@ -24,6 +25,24 @@ enum class FillRule { NonZero };
 // beyond that fails the whole operation.
 constexpr std::int64_t kMaxCoordinate = 0x3FFFFFFFFFFFFFFFLL;
 
+// A node of a union's polygon tree: the root holds no polygon; its children
+// are outer polygons, an outer polygon's children its holes, a hole's
+// children the outer polygons inside it.
+class PolyPath64 {
+public:
+    const Path64& Polygon() const { return polygon_; }
+    bool IsHole() const { return isHole_; }
+    const std::vector<std::unique_ptr<PolyPath64>>& Childs() const { return children_; }
+    PolyPath64& AddChild(Path64 polygon, bool isHole);
+    void Clear() { children_.clear(); }
+
+private:
+    Path64 polygon_;
+    bool isHole_ = false;
+    std::vector<std::unique_ptr<PolyPath64>> children_;
+};
+using PolyTree64 = PolyPath64;
+
 // Closed subject paths united into closed paths. Collinear points are kept;
 // outer paths come out with positive area, holes negative.
 class Clipper64 {
@@ -31,6 +50,8 @@ public:
     void AddSubject(const Paths64& paths);
     // False, solution empty, when a coordinate is out of range.
     bool Execute(ClipType clipType, FillRule fillRule, Paths64& solution) const;
+    // The same union as a polygon tree; false, tree empty, on failure.
+    bool Execute(ClipType clipType, FillRule fillRule, PolyTree64& tree) const;
 
 private:
     Paths64 subjects_;

@@ -299,3 +299,32 @@ void MeshGeometry::AddTriangles(std::vector<MeshIndexTriple>&& triangles, std::v
 }
 
 }  // namespace geometry
+
+namespace geometry {
+
+void MeshEdit::SetNewTriangles(std::vector<MeshIndexTriple>& triangles) {
+    newTriangles = std::move(triangles);
+    triangles.clear();
+}
+
+void MeshEdit::SetNewPoints(std::vector<Vec3d>& points) {
+    newPoints = std::move(points);
+    points.clear();
+}
+
+void MeshEdit::AddDeletedFaces(const std::vector<int>& faces) { deletedFaces.insert(faces.begin(), faces.end()); }
+
+void MeshEdit::AddDeletedVertices(const std::vector<int>& vertices) {
+    deletedVertices.insert(vertices.begin(), vertices.end());
+}
+
+void MeshEdit::AddDeletedEdges(const MeshGeometry* mesh, const std::vector<int>& edges) {
+    if (mesh == nullptr) return;
+    for (const int e : edges) {
+        if (e < 0 || e >= mesh->GetEdgeCount()) continue;
+        const MeshEdge& edge = mesh->GetEdge(e);
+        deletedEdges.emplace(std::min(edge.vertex0, edge.vertex1), std::max(edge.vertex0, edge.vertex1));
+    }
+}
+
+}  // namespace geometry

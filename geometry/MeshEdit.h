@@ -53,6 +53,15 @@ public:
     // skipped, other kinds ignored.
     static MeshEdit CollectDeletion(const MeshGeometry* mesh, const std::vector<ComponentID>& ids);
 
+    // Setters: the list handed in is taken over (left empty).
+    void SetNewTriangles(std::vector<MeshIndexTriple>& triangles);
+    void SetNewPoints(std::vector<Vec3d>& points);
+    void AddDeletedFaces(const std::vector<int>& faces);
+    void AddDeletedVertices(const std::vector<int>& vertices);
+    // The vertex pairs of the mesh's listed edges; edges outside its table
+    // and a null mesh add nothing.
+    void AddDeletedEdges(const MeshGeometry* mesh, const std::vector<int>& edges);
+
     // Whether face (index, a, b, c) survives the deletions.
     bool KeepsFace(std::int32_t index, std::int32_t a, std::int32_t b, std::int32_t c) const;
     // Whether a new triangle names existing or new points only, each once.

@@ -28,6 +28,8 @@ struct LineSeg3d;
 
 namespace geometry {
 
+class DrawingGeometry;
+
 class MeshEdit;
 class MeshGeometry;
 
@@ -255,12 +257,26 @@ public:
     bool HasEditableTopology() const override;
     // A vertex, an edge or a face is listed.
     bool CanDeleteComponents(const std::vector<ComponentID>& ids) const override;
+    // Every listed component is an edge or a face (true for none).
+    bool CanSplitComponents(const std::vector<ComponentID>& ids) const override;
+    bool CanGrowComponents(const std::vector<ComponentID>& ids) const override;
     bool SupportsFaceEditing() const override;
     // Deleting the listed components would leave no face and no point.
     bool DeletesWholeObject(const std::vector<ComponentID>& ids) const override;
     // Removes the listed vertices, edges and faces, every face using a
     // removed vertex or edge, and the points no face uses any more.
     void DeleteComponents(const std::vector<ComponentID>& ids) override;
+    // The first entry's kind decides: edges are halved at their midpoints
+    // (the faces on them split to match), faces split in three at their
+    // centroids. Answers the halves or the new faces, with the first entry's
+    // object id and geometry index. Any entry of another kind or naming
+    // nothing leaves the mesh unchanged and answers nothing.
+    std::vector<ComponentID> SplitComponents(const std::vector<ComponentID>& ids) override;
+    // Duplicates the listed edges or faces in place and joins each copy to
+    // its source with new faces; answers the copies. Faces against offset
+    // get a reversed copy; faces whose selection touches no open edge are
+    // removed. Mixed kinds or indices naming nothing: nothing changes.
+    std::vector<ComponentID> GrowComponents(const std::vector<ComponentID>& ids, const Vec3d& offset) override;
     bool CanCut() const override;
     // An edge or a face is listed.
     bool CanCutComponents(const std::vector<ComponentID>& ids) const override;
@@ -502,6 +518,30 @@ public:
     // first) clipped ear by ear at its clockwise turns, sharpest first;
     // degenerate ears are clipped without a triangle.
     static std::vector<MeshIndexTriple> S_TriangulateByEarClipping(std::vector<Vec2d> points, bool closed);
+
+    // ------------------------------------------------- export to drawings
+    // Every point and one line per edge, then noded and joined (0.001).
+    void AppendWireframeToDrawing(DrawingGeometry* drawing) const;
+    // The listed edges (bad indices skipped) as lines, noded and joined in
+    // the drawing's frame, then appended.
+    void AppendEdgesToDrawing(const std::vector<int>& edges, DrawingGeometry* drawing) const;
+    // The outline of the listed faces seen along the drawing's normal: edges
+    // with faces on both sides and edges along the normal are left out.
+    void AppendFaceOutlinesToDrawing(const std::vector<int>& faces, DrawingGeometry* drawing) const;
+    void AppendAllFaceOutlinesToDrawing(DrawingGeometry* drawing) const;
+
+    // ---------------------------------------------------- point clusters
+    // A coarser copy: points within distance of a heavier seed join its
+    // cluster (weights favour points facing long sides and sharp corners),
+    // each cluster stands at its heaviest member, faces that collapse go.
+    static MeshHandle S_CreateWeightedPointClusterApproximation(const MeshGeometry& mesh, double distance);
+    // The mesh over clusters: clusterOfPoint has one entry per point, each
+    // in 0 .. clusterCount - 1 (others make the point's faces go); a
+    // cluster's position is representative(its members, ascending). Faces
+    // that collapse, repeat or repeat reversed are dropped.
+    static MeshHandle S_CreateClusteredMesh(const MeshGeometry& mesh, int clusterCount,
+                                            std::vector<int> clusterOfPoint,
+                                            const std::function<Vec3d(const std::vector<int>&)>& representative);
 
     // ---------------------------------------------------- derived meshes
     // The faces that face along direction within maxAngle degrees (either

@@ -88,6 +88,30 @@ struct BoundingSphereImpl {
         radius = r;
     }
 
+    // Grows to hold box as well: an empty box changes nothing, an empty
+    // sphere becomes the box's circumsphere; otherwise the sphere becomes the
+    // circumsphere of the box widened by the sphere's points opposite the
+    // box's eight corners.
+    void ExpandToIncludeBox(const BoundingBoxImpl<T>& box) {
+        if (box.max.x < box.min.x || box.max.y < box.min.y || box.max.z < box.min.z) return;
+        if (radius < Scalar(0)) {
+            centre = (box.min + box.max) / Scalar(2);
+            radius = (box.max - box.min).Length() / Scalar(2);
+            return;
+        }
+        BoundingBoxImpl<T> grown = box;
+        for (int k = 0; k < 8; ++k) {
+            const T corner{(k & 1) ? box.max.x : box.min.x, (k & 2) ? box.max.y : box.min.y,
+                           (k & 4) ? box.max.z : box.min.z};
+            T away = corner - centre;
+            const Scalar d = away.Length();
+            if (d > Scalar(0)) away = away / d;
+            grown.ExpandToInclude(centre - away * radius);
+        }
+        centre = (grown.min + grown.max) / Scalar(2);
+        radius = (grown.max - grown.min).Length() / Scalar(2);
+    }
+
     Scalar GetFurthestDistanceFromPoint(const T& p) const { return (p - centre).Length() + radius; }
     Scalar GetFurthestSignedDistanceInDirection(const T& d) const { return centre.Dot(d) + radius; }
     bool IsOnSurface(const T& p, Scalar tolerance) const {

@@ -112,4 +112,18 @@ public:
     // right and shared stretches appear once. Fewer than two segments come
     // back unchanged.
     static std::vector<LineSeg2d> S_SplitAtCrossings(std::vector<LineSeg2d> segments, double tolerance);
+
+    // Whether the point lies on the segment within 1e-6; a point within 1e-6
+    // of an end answers includeEnds.
+    bool ContainsPoint(const Vec2d& point, bool includeEnds) const;
+
+    // Clusters of segments on one line: longest first, a segment joins when
+    // it overlaps (by projection) the seed or a later member and both its
+    // ends lie within tolerance of the seed's line. Members are segment
+    // numbers, seed first; clusters in the order of their seeds.
+    static std::vector<std::vector<int>> S_GroupCollinear(const std::vector<LineSeg2d>& segments, double tolerance);
+    // Each cluster of S_GroupCollinear as one segment along its seed's line
+    // over the extreme projections of its members' ends. Fewer than two
+    // segments come back unchanged.
+    static std::vector<LineSeg2d> S_MergeCollinear(const std::vector<LineSeg2d>& segments, double tolerance);
 };

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -374,6 +375,16 @@ private:
         --node->count;
     }
 
+    // An empty function object (or a null function pointer) only counts.
+    template <class Callback>
+    static bool IsEmptyCallback(const Callback& callback) {
+        if constexpr (std::is_constructible_v<bool, const Callback&>) {
+            return !static_cast<bool>(callback);
+        } else {
+            return false;
+        }
+    }
+
     template <class Callback>
     static bool SearchRec(const Node* node, const Rect& rect, int& found, Callback& callback) {
         if (node->IsInternal()) {
@@ -387,6 +398,7 @@ private:
         for (int i = 0; i < node->count; ++i) {
             if (Overlap(rect, node->branch[i].rect)) {
                 ++found;
+                if (IsEmptyCallback(callback)) continue;
                 if (!callback(node->branch[i].data)) return false;
             }
         }

@@ -62,3 +62,14 @@ bool Tri3d::ContainsPointXY(double x, double y) const {
     const double d0 = side(a, b), d1 = side(b, c), d2 = side(c, a);
     return (d0 <= 0.0 && d1 <= 0.0 && d2 <= 0.0) || (d0 >= 0.0 && d1 >= 0.0 && d2 >= 0.0);
 }
+
+bool Tri3d::ContainsPoint(const Vec3d& p, double tolerance) const {
+    const auto area = [](const Vec3d& x, const Vec3d& y, const Vec3d& z) { return 0.5 * (y - x).Cross(z - x).Length(); };
+    const double whole = area(a, b, c);
+    const double ra = area(p, b, c) / whole;
+    const double rb = area(p, c, a) / whole;
+    const double rc = area(p, a, b) / whole;
+    const double sum = ra + rb + rc;
+    return sum >= 1.0 - tolerance && sum <= 1.0 + tolerance && std::abs(ra) <= 1.0 + tolerance &&
+           std::abs(rb) <= 1.0 + tolerance && std::abs(rc) <= 1.0 + tolerance;
+}

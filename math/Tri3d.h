@@ -26,6 +26,12 @@ struct Tri3d {
     // winding. A degenerate triangle contains every point of its line.
     bool ContainsPointXY(double x, double y) const;
 
+    // Whether p lies on the triangle within tolerance e: the three area
+    // ratios (p with each side over the whole) sum to within e of 1 and none
+    // exceeds 1 + e in size. Points off the plane grow the sum. A triangle
+    // without area contains nothing.
+    bool ContainsPoint(const Vec3d& p, double tolerance) const;
+
     // Strips keep the winding of their first triangle.
     static std::vector<Tri3d> S_FromTriangleStrip(const std::vector<Vec3d>& points);
     static std::vector<Tri3d> S_FromTriangleFan(const std::vector<Vec3d>& points);

@@ -2,9 +2,9 @@
 
 #include "attributes/AttributeImpl.h"
 #include "attributes/SingleValueAttributeData.h"
-#include "attributes/constants/AttributeIndex.h"
 #include "model/ObjectTables.h"
 #include "model/SimObject.h"
+#include "model/attrs/GroupObjectAttr.h"
 
 #include <functional>
 #include <string>
@@ -35,22 +35,6 @@ struct GroupObjectEnums {
 const EnumStringTable& GetGroupTypeTable();
 // The kind of a key from a project file; -1 for a key the table lacks.
 int GetGroupTypeFromKey(std::string_view key);
-
-namespace GroupObjectAttr {
-
-// Raised by one on every change of the member list made on the group
-// itself; objects that reference the group hear of each rise.
-struct BaseMembersDirtyCount : AttrWithDefault<AttributeImpl<BaseMembersDirtyCount, IntAttributeData>> {
-    using AttrWithDefault::AttrWithDefault;
-    BaseMembersDirtyCount() : AttrWithDefault(IntAttributeData(0)) {}
-
-    static inline const int kAttributeID = NextAttributeIndex();
-    static inline const std::string kXmlName = "AttrGroupObjectBaseMembersDirtyCount";
-    static inline const std::string kTitleContext = "ctxDefault";
-    static inline const std::string kTitle;
-};
-
-}  // namespace GroupObjectAttr
 
 class GroupObject : public SimObject, public GroupObjectEnums {
     PX_OBJECT_TABLE(GroupObject, GroupObject)

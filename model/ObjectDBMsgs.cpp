@@ -33,3 +33,23 @@ std::int32_t ObjectAttributeChangeMsg::S_TypeForObjectID(int id) {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(id) +
                                      static_cast<std::uint32_t>(ObjectDBMsgEnums::ObjectAttributeChangeMsgBase));
 }
+
+SimObjectMsgDelegate::~SimObjectMsgDelegate() { SimObjectMsgDelegate::Disconnect(); }
+
+void SimObjectMsgDelegate::Connect(int objectID, MsgManager* bus, Handler handler) {
+    // Leave first: the bus finds a delegate under the type it was added with,
+    // and leaving resets the id.
+    Disconnect();
+    SetCallback(std::move(handler));
+    if (objectID < 0) return;
+    objectID_ = objectID;
+    MsgDelegateBase::Connect(bus);
+    if (!IsConnected()) objectID_ = -1;
+}
+
+void SimObjectMsgDelegate::Disconnect() {
+    MsgDelegate::Disconnect();
+    objectID_ = -1;
+}
+
+std::int32_t SimObjectMsgDelegate::GetType() const { return ObjectAttributeChangeMsg::S_TypeForObjectID(objectID_); }

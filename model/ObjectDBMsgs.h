@@ -108,3 +108,24 @@ struct ObjectAttributeChangeMsg : Msg {
     const Attribute* attribute = nullptr;
     std::unique_ptr<AttributeData> oldValue;
 };
+
+// A delegate for the attribute changes of one object: registered under
+// 12 + the object's id, so it hears that object only. The id is -1 while
+// disconnected.
+class SimObjectMsgDelegate : public MsgDelegate<ObjectAttributeChangeMsg> {
+public:
+    SimObjectMsgDelegate() = default;
+    ~SimObjectMsgDelegate() override;
+
+    // Leaves any previous bus, then follows objectID's changes on bus with
+    // handler. A negative id names no object (its number would be another
+    // message's type), so the delegate stays disconnected.
+    void Connect(int objectID, MsgManager* bus, Handler handler);
+    void Disconnect() override;
+    std::int32_t GetType() const override;
+
+    int GetObjectID() const { return objectID_; }
+
+private:
+    int objectID_ = -1;
+};

@@ -16,6 +16,8 @@
 #include "model/ProjectTableWalk.h"
 #include "model/Settings.h"
 #include "model/attrs/SettingsAttr.h"
+#include "model/scene/Body.h"
+#include "model/scene/SceneObject.h"
 #include "projectfile/ProjectData.h"
 
 #include <algorithm>
@@ -59,6 +61,17 @@ constexpr int kCloseFiniRows[] = {
     ObjectTableRows::FloorActor,     ObjectTableRows::BarrierActor,  ObjectTableRows::AvatarActor,
     ObjectTableRows::VisOnlyActor,   ObjectTableRows::CordonActor,   ObjectTableRows::VolumeActor,
 };
+
+
+// A copy of a scene object takes the source's colour function (counted when
+// it differs) and its list of texture layers (always counted).
+void CopySceneDisplayData(const SimObject& source, SimObject& copy) {
+    const SceneObject* from = source.AsSceneObject();
+    SceneObject* to = copy.AsSceneObject();
+    if (from == nullptr || to == nullptr || from->GetBody() == nullptr || to->GetBody() == nullptr) return;
+    to->SetColorFunction(from->GetBody()->GetColorFunctionPointer(), from->GetBody()->GetStateWord());
+    to->CopyTextureLayerList(from->GetTextureLayers());
+}
 
 }  // namespace
 
@@ -170,7 +183,9 @@ void Project::CopyObject(const SimObject& source, unsigned copyFlags) {
         return;
     }
     SimObject* added = db_->AddObject(std::move(copy));
-    if (added == nullptr || (copyFlags & SkipRepeatedWrites) != 0) return;
+    if (added == nullptr) return;
+    if ((copyFlags & CopyColorAndTextures) != 0) CopySceneDisplayData(source, *added);
+    if ((copyFlags & SkipRepeatedWrites) != 0) return;
     // Written again now that the copy belongs to the store, so the write's
     // checks and change handling run there.
     std::vector<const Attribute*> rewritten;

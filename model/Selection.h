@@ -21,8 +21,13 @@
 // given to a walk or search must not edit the selection.
 
 class ObjectDB;
+class SceneObject;
 class Selection;
 class SimObject;
+
+namespace geometry {
+class DrawingGeometry;
+}
 
 struct SelectionMsgEnums {
     enum MsgType : std::int32_t {
@@ -193,6 +198,18 @@ public:
     // then the object's components of the kinds.
     void GetChildComponents(int objectId, int kinds, std::vector<ComponentID>& out) const;
     void GetChildComponents(int objectId, int kinds, int geometryIndex, std::vector<ComponentID>& out) const;
+    // The same lists keeping only items of scene objects (model/scene/), and
+    // of handle kinds only those whose handle is built and movable.
+    void GetTransformableComponents(int kinds, std::vector<ComponentID>& out) const;
+    void GetTransformableChildComponents(int objectId, int kinds, std::vector<ComponentID>& out) const;
+    void GetTransformableChildComponents(int objectId, int kinds, int geometryIndex,
+                                         std::vector<ComponentID>& out) const;
+    // The one planar drawing the items of the kinds lie on: false when they
+    // mix drawings with other shapes or lie on two drawing objects; true
+    // with null outputs when none lies on a drawing. Outputs may be null.
+    bool GetDrawing(int kinds, SceneObject** object, const geometry::DrawingGeometry** drawing) const;
+    SceneObject* GetDrawingObject(int kinds) const;
+    bool HasDrawing(int kinds) const;
     void GetChildIDs(int objectId, int kinds, int geometryIndex, std::vector<int>& out) const;
     // Per object, the geometry indexes of its items of the kinds, ascending
     // and each once.

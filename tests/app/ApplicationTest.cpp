@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <future>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 class Project {};
@@ -338,6 +342,45 @@ TEST(ApplicationRegistration, OneApplicationPerProcess) {
         EXPECT_EQ(0, result.exitCode) << step.name << "\n" << result.err;
         EXPECT_EQ(step.out, result.out) << step.name;
     }
+}
+
+// The interrupt handler posts through WithRegisteredApplication from its own
+// thread; a registration ending meanwhile must wait for that run, or the post
+// would reach an application that is going away.
+TEST(ApplicationRegistration, UnregisteringWaitsForARunInProgress) {
+    const auto result = RunInChild([] {
+        ScriptedApplication application;
+        CHILD_CHECK(RegisterApplication(&application));
+        std::promise<void> entered;
+        std::atomic<bool> unregistering{false};
+        std::atomic<bool> actionEnded{false};
+        std::thread poster([&] {
+            WithRegisteredApplication([&](Application* registered) {
+                entered.set_value();
+                while (!unregistering.load()) std::this_thread::yield();
+                // Long enough for an unregistration that does not wait to
+                // return before the run ends.
+                std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                CHILD_CHECK(registered == &application);
+                CHILD_CHECK(GetRegisteredApplication() == &application);
+                registered->PostRequest(Application::QuitRequest);
+                actionEnded.store(true);
+            });
+        });
+        entered.get_future().wait();
+        unregistering.store(true);
+        UnregisterApplication();
+        const bool endedBeforeReturn = actionEnded.load();
+        poster.join();
+        CHILD_CHECK(endedBeforeReturn);
+        CHILD_CHECK(GetRegisteredApplication() == nullptr);
+        // The post made during the run reached the application.
+        application.Update();
+        CHILD_CHECK(application.exits == 1);
+        CHILD_CHECK(application.IsExitRequested());
+        return 0;
+    });
+    EXPECT_EQ(0, result.exitCode) << result.err;
 }
 
 }  // namespace

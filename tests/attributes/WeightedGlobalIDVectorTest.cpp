@@ -263,6 +263,10 @@ TEST(WeightedGlobalIDVectorAttributeData, ListAndReferenceViews) {
     EXPECT_EQ(value.GetVectorGlobalIDRef(), (Ids{kA, kB, kC}));
     EXPECT_EQ(value.GetVectorDoubleRef(), (Weights{1, 2, 3}));
     EXPECT_EQ(value.GetVectorDouble(), (Weights{1, 2, 3}));
+    // The append form gives the weights too, after what the list held.
+    Weights appended{9, 8};
+    static_cast<const AttributeData&>(value).GetVectorDouble(appended);
+    EXPECT_EQ(appended, (Weights{9, 8, 1, 2, 3}));
     EXPECT_EQ(&value.GetWeightedGlobalIDVectorRef(), &value.GetHeldValue());
 
     std::vector<AttributeObjectReference> refs;

@@ -192,6 +192,14 @@ TEST(BezierGeometry, ArcLengthQueries) {
     EXPECT_EQ(first.GetPointAtDistance(-1), Vec3f(0.1f, 0.2f, 0.3f));
     EXPECT_EQ(BezierGeometry().GetPointAtDistance(1), Vec3f());
     EXPECT_EQ(BezierGeometry().GetLength(), 0.0);
+
+    // An empty curve has no handles to take a direction from: every
+    // direction query answers zero.
+    const BezierGeometry empty;
+    EXPECT_EQ(empty.GetStartDirection(), Vec3f());
+    EXPECT_EQ(empty.GetEndDirection(), Vec3f());
+    for (const double distance : {-1.0, 0.0, 1.0}) EXPECT_EQ(empty.GetDirectionAtDistance(distance), Vec3f()) << distance;
+    EXPECT_EQ(empty.GetDirectionAtParameter(0.5), Vec3f());
     EXPECT_EQ(BezierGeometry({{4, 5, 6}}).GetPointAtDistance(1), Vec3f(4, 5, 6));
 }
 

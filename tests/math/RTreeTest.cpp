@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <vector>
@@ -127,6 +128,9 @@ TEST(RTree, SearchCountsOverlapsAndStopsWhenAsked) {
     EXPECT_EQ(calls, 3);
     EXPECT_EQ(counted, 3);
     EXPECT_EQ(tree.Search(all.min, all.max, [](int) { return true; }), 20);
+    // An empty callback only counts, also in a split tree.
+    EXPECT_EQ(tree.Search(all.min, all.max, std::function<bool(const int&)>()), 20);
+    EXPECT_EQ(tree.Search(touch.min, touch.max, std::function<bool(const int&)>()), 2);
 }
 
 TEST(RTree, RemoveAnswersTrueWhenNotFound) {

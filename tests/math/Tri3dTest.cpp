@@ -44,4 +44,18 @@ TEST(Tri3d, FurthestMeasures) {
     EXPECT_NEAR(withNan.GetFurthestDistanceFromPoint({0, 0, 0}), 3.0, kTol);
 }
 
+TEST(Tri3d, ContainsPointWithinAreaTolerance) {
+    const Tri3d t(P0, P1, P2);
+    EXPECT_TRUE(t.ContainsPoint({0.25, 0.25, 0}, 1e-9));
+    EXPECT_TRUE(t.ContainsPoint(P1, 1e-9));
+    EXPECT_TRUE(Tri3d(P0, P2, P1).ContainsPoint({0.25, 0.25, 0}, 1e-9));
+    EXPECT_FALSE(t.ContainsPoint({1, 1, 0}, 0.001));
+    // Off the plane the ratios grow; a wider tolerance takes the point.
+    EXPECT_FALSE(t.ContainsPoint({0.25, 0.25, 0.5}, 0.001));
+    EXPECT_TRUE(t.ContainsPoint({0.25, 0.25, 0.001}, 0.01));
+    // Without area nothing is contained, whatever the tolerance.
+    EXPECT_FALSE(Tri3d(P0, P1, {2, 0, 0}).ContainsPoint(P1, 0.5));
+    EXPECT_FALSE(Tri3d(P0, P0, P0).ContainsPoint(P0, 0.5));
+}
+
 }  // namespace

@@ -166,4 +166,33 @@ TEST(BoundingBox, EmptyValidityAndUnion) {
     EXPECT_EQ(f.min.x, std::numeric_limits<float>::max());
 }
 
+TEST(BoundingSphere, ExpandToIncludeBox) {
+    using Sphere = BoundingSphereImpl<Vec3d>;
+    using Box = BoundingBoxImpl<Vec3d>;
+    // An empty sphere becomes the box's circumsphere.
+    Sphere s;
+    s.ExpandToIncludeBox(Box({0, 0, 0}, {2, 2, 1}));
+    EXPECT_EQ(s.centre, Vec3d(1, 1, 0.5));
+    EXPECT_DOUBLE_EQ(s.radius, 1.5);
+    // An empty box changes nothing.
+    s.ExpandToIncludeBox(Box());
+    EXPECT_DOUBLE_EQ(s.radius, 1.5);
+    // A unit sphere at the origin and the box x 2..4 on the x axis: the far
+    // point of the sphere is (-1, 0, 0) along every corner's direction only
+    // roughly, so the result holds the box and reaches left of the origin.
+    Sphere unit({0, 0, 0}, 1);
+    const Box away({2, -0.5, -0.5}, {4, 0.5, 0.5});
+    unit.ExpandToIncludeBox(away);
+    for (const Vec3d& p : {Vec3d(4, 0.5, 0.5), Vec3d(2, -0.5, -0.5), Vec3d(-0.9, 0, 0)}) {
+        EXPECT_LE((p - unit.centre).Length(), unit.radius + 1e-12);
+    }
+    // A box inside the sphere around the centre: every corner direction has
+    // its opposite point on the sphere, so the result is the sphere's cube's
+    // circumsphere (radius grows by sqrt(3) at most).
+    Sphere big({0, 0, 0}, 1);
+    big.ExpandToIncludeBox(Box({-0.1, -0.1, -0.1}, {0.1, 0.1, 0.1}));
+    EXPECT_NEAR(big.centre.Length(), 0.0, 1e-12);
+    EXPECT_NEAR(big.radius, 1.0, 1e-12);
+}
+
 }  // namespace

@@ -1,7 +1,7 @@
-// The attribute classes of the object base, settings, runs, cameras,
-// bookmarks and actors against their table (tests/data/model/
-// attribute_classes.tsv): key, value kind, marks, context and title of every
-// class, and what the classes do inside an attribute set and when shown.
+// The attribute classes of the project objects against their table
+// (tests/data/model/attribute_classes.tsv): key, value kind, marks, context
+// and title of every class, and what the classes do inside an attribute set
+// and when shown.
 
 #include "AttributeHolders.h"
 #include "attributes/AttributeIssue.h"
@@ -10,6 +10,9 @@
 #include "core/GlobalID.h"
 #include "core/XmlTree.h"
 #include "math/Color.h"
+#include "math/ContinuousDistributions.h"
+#include "math/Date.h"
+#include "math/Vec3d.h"
 #include "tests/attributes/AttributeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +31,34 @@ namespace {
 
 using attrtest::EchoTranslator;
 using attrtest::LogCapture;
+
+// Answers from a catalogue keyed by (context, text), the text itself
+// without an entry; uninstalled with itself.
+class CatalogueTranslator {
+public:
+    using Catalogue = std::map<std::pair<std::string, std::string>, std::string>;
+    explicit CatalogueTranslator(Catalogue catalogue) {
+        Translator::SetDriver(std::make_unique<Driver>(std::move(catalogue)));
+    }
+    ~CatalogueTranslator() { Translator::SetDriver(nullptr); }
+    CatalogueTranslator(const CatalogueTranslator&) = delete;
+    CatalogueTranslator& operator=(const CatalogueTranslator&) = delete;
+
+private:
+    class Driver : public Translator::TranslatorDriver {
+    public:
+        explicit Driver(Catalogue catalogue) : catalogue_(std::move(catalogue)) {}
+        std::string Translate(const std::string& context, const std::string& text, int) const override {
+            const auto found = catalogue_.find({context, text});
+            return found == catalogue_.end() ? text : found->second;
+        }
+        LocaleId GetLocaleId() const override { return LocaleId(); }
+        void SetLocaleId(const LocaleId&) override {}
+
+    private:
+        Catalogue catalogue_;
+    };
+};
 
 // One class as the code declares it.
 struct ClassRow {
@@ -410,6 +441,266 @@ std::vector<ClassRow> AllClasses() {
         PX_CLASS_ROW(ServerAttr, SourceDispatch),
         PX_CLASS_ROW(ServerAttr, TargetType),
         PX_CLASS_ROW(ServerAttr, TravelType),
+        PX_CLASS_ROW(GroupObjectAttr, BaseMembersDirtyCount),
+        PX_CLASS_ROW(ZoneAttr, BaseMembers),
+        PX_CLASS_ROW(ZoneAttr, MembershipType),
+        PX_CLASS_ROW(ZoneAttr, PerimeterType),
+        PX_CLASS_ROW(ZoneAttr, SecondaryMembers),
+        PX_CLASS_ROW(PerimeterAttr, BaseMembers),
+        PX_CLASS_ROW(RouteBankAttr, BaseMembers),
+        PX_CLASS_ROW(ElevatorBankAttr, AlternateRouteMembers),
+        PX_CLASS_ROW(ElevatorBankAttr, BaseMembers),
+        PX_CLASS_ROW(ElevatorBankAttr, DestinationFloors),
+        PX_CLASS_ROW(ElevatorBankAttr, DoorsOpenOnIdle),
+        PX_CLASS_ROW(ElevatorBankAttr, DriverType),
+        PX_CLASS_ROW(ElevatorBankAttr, GateTest),
+        PX_CLASS_ROW(ElevatorBankAttr, GateTestCost),
+        PX_CLASS_ROW(ElevatorBankAttr, GateTestEnabled),
+        PX_CLASS_ROW(ElevatorBankAttr, OrderedFloors),
+        PX_CLASS_ROW(ElevatorBankAttr, ReturnToRestOnIdle),
+        PX_CLASS_ROW(ElevatorBankAttr, SortType),
+        PX_CLASS_ROW(CollectionAttr, BaseMembers),
+        PX_CLASS_ROW(TransformGroupAttr, BoundingBoxCentroid),
+        PX_CLASS_ROW(TransformGroupAttr, BoundingBoxSize),
+        PX_CLASS_ROW(TransformGroupAttr, Rotation),
+        PX_CLASS_ROW(TransformGroupAttr, Scale),
+        PX_CLASS_ROW(TransformGroupAttr, TransformMembers),
+        PX_CLASS_ROW(TransformGroupAttr, Translation),
+        PX_CLASS_ROW(NetworkAttr, ByTypeElevators),
+        PX_CLASS_ROW(NetworkAttr, ByTypeEscalators),
+        PX_CLASS_ROW(NetworkAttr, ByTypeObjects),
+        PX_CLASS_ROW(NetworkAttr, ByTypePaths),
+        PX_CLASS_ROW(NetworkAttr, ByTypeRamps),
+        PX_CLASS_ROW(NetworkAttr, ByTypeStairs),
+        PX_CLASS_ROW(NetworkAttr, DefinitionType),
+        PX_CLASS_ROW(NetworkAttr, ExcludeObjects),
+        PX_CLASS_ROW(NetworkAttr, IncludeObjects),
+        PX_CLASS_ROW(NetworkMemberAttr, ActionEnter),
+        PX_CLASS_ROW(NetworkMemberAttr, ActionExit),
+        PX_CLASS_ROW(NetworkMemberAttr, ChangeCount),
+        PX_CLASS_ROW(NetworkMemberAttr, DirtyCount),
+        PX_CLASS_ROW(AgentActionObjectAttr, LocalAction),
+        PX_CLASS_ROW(AgentTestObjectAttr, LocalTest),
+        PX_CLASS_ROW(TriggerObjectAttr, LocalTrigger),
+        PX_CLASS_ROW(DispatchAttr, ApproachWaitStyle),
+        PX_CLASS_ROW(DispatchAttr, AssignTypePrimary),
+        PX_CLASS_ROW(DispatchAttr, AssignTypeSecondary),
+        PX_CLASS_ROW(DispatchAttr, Sinks),
+        PX_CLASS_ROW(DispatchAttr, Sources),
+        PX_CLASS_ROW(ProfileAttr, Action),
+        PX_CLASS_ROW(ProfileAttr, Avatar),
+        PX_CLASS_ROW(ProfileAttr, DirectionBias),
+        PX_CLASS_ROW(ProfileAttr, HeightDistribution),
+        PX_CLASS_ROW(ProfileAttr, HorizontalCostDistribution),
+        PX_CLASS_ROW(ProfileAttr, MaxAcceleration),
+        PX_CLASS_ROW(ProfileAttr, MaxTurnRateInDegrees),
+        PX_CLASS_ROW(ProfileAttr, MovementStandard),
+        PX_CLASS_ROW(ProfileAttr, Network),
+        PX_CLASS_ROW(ProfileAttr, PersonalSpaceDistribution),
+        PX_CLASS_ROW(ProfileAttr, PersonalSpaceEnabled),
+        PX_CLASS_ROW(ProfileAttr, ProcessingCostDistribution),
+        PX_CLASS_ROW(ProfileAttr, ProfileType),
+        PX_CLASS_ROW(ProfileAttr, QueueCostDistribution),
+        PX_CLASS_ROW(ProfileAttr, RadiusDistribution),
+        PX_CLASS_ROW(ProfileAttr, RadiusType),
+        PX_CLASS_ROW(ProfileAttr, ShuffleSpeedFactor),
+        PX_CLASS_ROW(ProfileAttr, SpeedDistribution),
+        PX_CLASS_ROW(ProfileAttr, SpeedType),
+        PX_CLASS_ROW(ProfileAttr, UseDefaultNetwork),
+        PX_CLASS_ROW(ProfileAttr, VerticalCostDistribution),
+        PX_CLASS_ROW(TallyObjectAttr, ClockDefaultDistribution),
+        PX_CLASS_ROW(TallyObjectAttr, ClockDirectionDown),
+        PX_CLASS_ROW(TallyObjectAttr, ClockMax),
+        PX_CLASS_ROW(TallyObjectAttr, ClockMin),
+        PX_CLASS_ROW(TallyObjectAttr, ClockStartValue),
+        PX_CLASS_ROW(TallyObjectAttr, Formula),
+        PX_CLASS_ROW(TallyObjectAttr, FormulaAverageBySecond),
+        PX_CLASS_ROW(TallyObjectAttr, FormulaBinSize),
+        PX_CLASS_ROW(TallyObjectAttr, LocalCounter),
+        PX_CLASS_ROW(TallyObjectAttr, ResetClockValue),
+        PX_CLASS_ROW(TallyObjectAttr, ResetCounter),
+        PX_CLASS_ROW(TallyObjectAttr, ResetInterval),
+        PX_CLASS_ROW(TallyObjectAttr, ResetType),
+        PX_CLASS_ROW(TallyObjectAttr, ResetWhenGreaterThan),
+        PX_CLASS_ROW(TallyObjectAttr, UseCustomStartValue),
+        PX_CLASS_ROW(TallyObjectAttr, ValueMax),
+        PX_CLASS_ROW(TallyObjectAttr, ValueMaxEnabled),
+        PX_CLASS_ROW(TallyObjectAttr, ValueMin),
+        PX_CLASS_ROW(TallyObjectAttr, ValueMinEnabled),
+        PX_CLASS_ROW(TallyObjectAttr, ValueType),
+        PX_CLASS_ROW(TallyObjectAttr, VariableDefaultDistribution),
+        PX_CLASS_ROW(TallyObjectAttr, VariableStartValue),
+        PX_CLASS_ROW(TallyObjectAttr, VariableUseIntegers),
+        PX_CLASS_ROW(EventAttr, ActiveRange),
+        PX_CLASS_ROW(EventAttr, BirthAction),
+        PX_CLASS_ROW(EventAttr, BirthProfile),
+        PX_CLASS_ROW(EventAttr, ColorScheme),
+        PX_CLASS_ROW(EventAttr, ColorType),
+        PX_CLASS_ROW(EventAttr, CycleEnabled),
+        PX_CLASS_ROW(EventAttr, CycleOffDuration),
+        PX_CLASS_ROW(EventAttr, CycleOnDuration),
+        PX_CLASS_ROW(EventAttr, DemandType),
+        PX_CLASS_ROW(EventAttr, DemandWeightData),
+        PX_CLASS_ROW(EventAttr, DestinationAssignment),
+        PX_CLASS_ROW(EventAttr, DurationDistribution),
+        PX_CLASS_ROW(EventAttr, PopulationByDestinationData),
+        PX_CLASS_ROW(EventAttr, PopulationByOriginData),
+        PX_CLASS_ROW(EventAttr, PopulationByOriginDestinationData),
+        PX_CLASS_ROW(EventAttr, PopulationCount),
+        PX_CLASS_ROW(EventAttr, PopulationCountByPortal),
+        PX_CLASS_ROW(EventAttr, PopulationCountType),
+        PX_CLASS_ROW(EventAttr, PopulationDistribution),
+        PX_CLASS_ROW(EventAttr, PopulationMultiplier),
+        PX_CLASS_ROW(EventAttr, PopulationScheduleData),
+        PX_CLASS_ROW(EventAttr, StartTime),
+        PX_CLASS_ROW(EventAttr, StartTrigger),
+        PX_CLASS_ROW(EventAttr, WeightedDestinations),
+        PX_CLASS_ROW(EventAttr, WeightedOrigins),
+        PX_CLASS_ROW(ActionEventAttr, Action),
+        PX_CLASS_ROW(ActionEventAttr, TargetTest),
+        PX_CLASS_ROW(ActionEventAttr, TargetTestEnabled),
+        PX_CLASS_ROW(ActionEventAttr, TargetZone),
+        PX_CLASS_ROW(ActionEventAttr, TargetZoneEnabled),
+        PX_CLASS_ROW(CirculateEventAttr, CirculatePortals),
+        PX_CLASS_ROW(CirculateEventAttr, CirculateWaitDistributionScheme),
+        PX_CLASS_ROW(CirculateEventAttr, CirculateWaitOnStart),
+        PX_CLASS_ROW(CirculateEventAttr, CirculateWaitStyle),
+        PX_CLASS_ROW(CirculateEventAttr, LifetimeCountDistribution),
+        PX_CLASS_ROW(CirculateEventAttr, LifetimeDurationDistribution),
+        PX_CLASS_ROW(CirculateEventAttr, LifetimeEndTime),
+        PX_CLASS_ROW(CirculateEventAttr, LifetimeType),
+        PX_CLASS_ROW(CirculateEventAttr, LifetimeWaitAfterCount),
+        PX_CLASS_ROW(EvacuationEventAttr, EvacuationZones),
+        PX_CLASS_ROW(EvacuationEventAttr, NewJourney),
+        PX_CLASS_ROW(EvacuationEventAttr, PreMovementDistribution),
+        PX_CLASS_ROW(EvacuationEventAttr, WaitStyle),
+        PX_CLASS_ROW(GateEventAttr, Direction),
+        PX_CLASS_ROW(GateEventAttr, GateCommand),
+        PX_CLASS_ROW(GateEventAttr, Gates),
+        PX_CLASS_ROW(GateEventAttr, GateTest),
+        PX_CLASS_ROW(GateEventAttr, GateTestEnabled),
+        PX_CLASS_ROW(ServerEventAttr, Direction),
+        PX_CLASS_ROW(ServerEventAttr, ServerCommand),
+        PX_CLASS_ROW(ServerEventAttr, Servers),
+        PX_CLASS_ROW(TallyEventAttr, AddMode),
+        PX_CLASS_ROW(TallyEventAttr, ChangeMode),
+        PX_CLASS_ROW(TallyEventAttr, LoopEnabled),
+        PX_CLASS_ROW(TallyEventAttr, LoopPeriod),
+        PX_CLASS_ROW(TallyEventAttr, RepeatPeriod),
+        PX_CLASS_ROW(TallyEventAttr, RepeatSkipFirstAdd),
+        PX_CLASS_ROW(TallyEventAttr, TallyObjects),
+        PX_CLASS_ROW(TallyEventAttr, ValueConstant),
+        PX_CLASS_ROW(TallyEventAttr, ValueCounter),
+        PX_CLASS_ROW(TallyEventAttr, ValueMode),
+        PX_CLASS_ROW(TallyEventAttr, ValueRandomDistribution),
+        PX_CLASS_ROW(TallyEventAttr, ValueRandomUseIntegers),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingAccessTest),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingAccessType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingAgentCount),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingBirthAction),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingBirthProfile),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingColorScheme),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingColorType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingDestinationAssignment),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingDestinations),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingEnabled),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingOrigins),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingScheduleType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, AlightingTime),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ArrivalCount),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ArrivalLookupData),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ArrivalScheduleData),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ArrivalScheduleType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingAccessTest),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingAccessType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingAgentCount),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingAgentCountByPortal),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingBirthAction),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingBirthProfile),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingColorScheme),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingColorType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingDemandType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingDemandWeightData),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingDestinationAssignment),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingDuration),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingEnabled),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingPopulationByDestinationData),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingPopulationByOriginData),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingPopulationByOriginDestinationData),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingPopulationScheduleData),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingPopulationSource),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingTime),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingWeightedDestinations),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, BoardingWeightedOrigins),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, CarCapacity),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, CarCapacityEnabled),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, CarDoors),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, CarFloors),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, DwellTime),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, Headway),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxBirthAction),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxBirthProfile),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxCapacityDistribution),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxCapacityDistributionEnabled),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxCapacityEnabled),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxColorScheme),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxColorType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxEnabled),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxInScene),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxOrigins),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxScheduleType),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxTime),
+        PX_CLASS_ROW(VehicleArrivalEventAttr, ThroughPaxVehicleDistribution),
+        PX_CLASS_ROW(WorkbenchEvacuationEventAttr, Exits),
+        PX_CLASS_ROW(WorkbenchEvacuationEventAttr, PreMovementDistribution),
+        PX_CLASS_ROW(WorkbenchEvacuationEventAttr, TargetToken),
+        PX_CLASS_ROW(WorkbenchEvacuationEventAttr, TargetTokenEnabled),
+        PX_CLASS_ROW(WorkbenchEvacuationEventAttr, TargetZone),
+        PX_CLASS_ROW(WorkbenchEvacuationEventAttr, TargetZoneEnabled),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, AssignAvatar),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, AssignGoalsAsGroup),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, EntranceAvatars),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, Entrances),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, ExitAvatars),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, Exits),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, KeyData),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, RandomInStep),
+        PX_CLASS_ROW(WorkbenchFactoryAttr, StepDuration),
+        PX_CLASS_ROW(TimetableAttr, ActionEventData),
+        PX_CLASS_ROW(TimetableAttr, ActionEventFile),
+        PX_CLASS_ROW(TimetableAttr, ActionEventStatus),
+        PX_CLASS_ROW(TimetableAttr, ActionEventTimestamp),
+        PX_CLASS_ROW(TimetableAttr, BasePath),
+        PX_CLASS_ROW(TimetableAttr, CurveData),
+        PX_CLASS_ROW(TimetableAttr, CurveFile),
+        PX_CLASS_ROW(TimetableAttr, CurveStatus),
+        PX_CLASS_ROW(TimetableAttr, CurveTimestamp),
+        PX_CLASS_ROW(TimetableAttr, DefaultProfile),
+        PX_CLASS_ROW(TimetableAttr, EvacuationEventData),
+        PX_CLASS_ROW(TimetableAttr, EvacuationEventFile),
+        PX_CLASS_ROW(TimetableAttr, EvacuationEventStatus),
+        PX_CLASS_ROW(TimetableAttr, EvacuationEventTimestamp),
+        PX_CLASS_ROW(TimetableAttr, GateData),
+        PX_CLASS_ROW(TimetableAttr, GateEventData),
+        PX_CLASS_ROW(TimetableAttr, GateEventFile),
+        PX_CLASS_ROW(TimetableAttr, GateEventStatus),
+        PX_CLASS_ROW(TimetableAttr, GateEventTimestamp),
+        PX_CLASS_ROW(TimetableAttr, GateFile),
+        PX_CLASS_ROW(TimetableAttr, GateStatus),
+        PX_CLASS_ROW(TimetableAttr, GateTimestamp),
+        PX_CLASS_ROW(TimetableAttr, LocationData),
+        PX_CLASS_ROW(TimetableAttr, LocationFile),
+        PX_CLASS_ROW(TimetableAttr, LocationStatus),
+        PX_CLASS_ROW(TimetableAttr, LocationTimestamp),
+        PX_CLASS_ROW(TimetableAttr, ReferenceEventData),
+        PX_CLASS_ROW(TimetableAttr, ReferenceEventFile),
+        PX_CLASS_ROW(TimetableAttr, ReferenceEventNames),
+        PX_CLASS_ROW(TimetableAttr, ReferenceEventStatus),
+        PX_CLASS_ROW(TimetableAttr, ReferenceEventTimestamp),
+        PX_CLASS_ROW(TimetableAttr, ScheduleData),
+        PX_CLASS_ROW(TimetableAttr, ScheduleFile),
+        PX_CLASS_ROW(TimetableAttr, ScheduleStatus),
+        PX_CLASS_ROW(TimetableAttr, ScheduleTimestamp),
     };
 }
 
@@ -461,23 +752,29 @@ int ExpectedDataType(const std::string& kind) {
         {"GlobalIDVector", "DataTypeVectorGlobalID"},
         {"WeightedGlobalIDVector", "DataTypeVectorWeightedGlobalID"},
         {"GlobalIDSet", "DataTypeSetGlobalID"},
+        {"StringVector", "DataTypeVectorString"},
+        {"Buffer", "DataTypeBuffer"},
+        {"Date", "DataTypeDate"},
     };
     const auto found = keys.find(kind);
     return found == keys.end() ? -1 : AttributeData::S_GetDataTypeTable().GetValue(found->second);
 }
 
-// The kinds that own an object; their classes become attribute classes with
-// those kinds.
+// The kinds that own an object, time references and trigger ranges; their
+// classes become attribute classes with those kinds.
 bool IsWaitingKind(const std::string& kind) {
-    static const std::set<std::string> kinds = {"AgentAction",  "AgentTest",      "WaitStyle",
-                                                "TestDistributionScheme", "KeyFrameList", "Viewpoint",
-                                                "CuboidGeometry", "query::AgentFilter"};
+    static const std::set<std::string> kinds = {
+        "AgentAction",    "AgentTest",       "Trigger",
+        "Counter",        "WaitStyle",       "TestColorScheme",
+        "TestDistributionScheme",            "GlobalIDDistributionScheme",
+        "TimeReference",  "TriggerRange",    "KeyFrameList",
+        "Viewpoint",      "CuboidGeometry",  "query::AgentFilter"};
     return kinds.count(kind) != 0;
 }
 
 TEST(AttributeClasses, EveryClassMatchesItsTableRow) {
     const std::vector<TableRow> table = ReadTable();
-    ASSERT_EQ(table.size(), 318u);
+    ASSERT_EQ(table.size(), 578u);
     std::map<std::string, const TableRow*> tableByName;
     for (const TableRow& row : table) {
         EXPECT_TRUE(tableByName.emplace(row.holder + "::" + row.tag, &row).second) << row.holder << "::" << row.tag;
@@ -515,34 +812,37 @@ TEST(AttributeClasses, EveryClassMatchesItsTableRow) {
     for (const TableRow& row : table) {
         EXPECT_EQ(classNames.count(row.holder + "::" + row.tag), 1u) << "no class for " << row.holder << "::" << row.tag;
     }
-    EXPECT_EQ(Classes().size(), 318u);
+    EXPECT_EQ(Classes().size(), 578u);
     EXPECT_EQ(ids.size(), Classes().size()) << "indices are not distinct";
-    EXPECT_EQ(attributeClasses, 278);
-    EXPECT_EQ(descriptions, 40);
+    EXPECT_EQ(attributeClasses, 469);
+    EXPECT_EQ(descriptions, 109);
 }
 
 TEST(AttributeClasses, DefaultConstantsBelongToTheClassesWithTheirOwnDefault) {
     int withConstant = 0;
+    int distributions = 0;
     std::vector<std::string> givenByObjects;
     for (const ClassRow& row : Classes()) {
         if (row.hasDefaultConstant) {
             ++withConstant;
             EXPECT_EQ(row.marks.find('D'), 0u) << row.holder << "::" << row.tag;
-        } else if (row.marks.find('D') != std::string::npos) {
-            givenByObjects.push_back(row.holder + "::" + row.tag);
+        } else if (row.marks.find('D') != std::string::npos && row.make != nullptr) {
+            // The distributions get their defaults with the distribution
+            // defaults.
+            if (row.dataType == AttributeData::DataTypeDistribution) {
+                ++distributions;
+            } else {
+                givenByObjects.push_back(row.holder + "::" + row.tag);
+            }
         }
     }
-    EXPECT_EQ(withConstant, 221);
-    // The object classes give these their values; the distributions get their
-    // defaults with the distribution defaults.
+    EXPECT_EQ(withConstant, 328);
+    EXPECT_EQ(distributions, 27);
+    // The object classes give these their values.
     EXPECT_EQ(givenByObjects, (std::vector<std::string>{
                                   "ScriptObjectAttr::SourceCode",
                                   "SettingsAttr::DebugFolder",
-                                  "SimulationRunAttr::AgentHeightDistribution",
-                                  "CEActorAttr::DelayInDistribution",
-                                  "CEActorAttr::DelayOutDistribution",
                                   "CEActorAttr::Direction",
-                                  "CurveAttr::Spacing",
                                   "BillboardActorAttr::TextValue",
                               }));
 }
@@ -556,17 +856,62 @@ TEST(AttributeClasses, KeysOffTheNamingRuleAreTheTabledExceptions) {
         if (row.key != rule) exceptions.insert(row.key);
     }
     EXPECT_EQ(keys.size(), Classes().size()) << "keys are not unique";
-    EXPECT_EQ(exceptions.size(), 50u);
+    EXPECT_EQ(exceptions.size(), 78u);
     for (const char* key :
          {"AttrEnabled", "AttrMapSource", "AttrDrawFlagGate", "AttrVerticalCEActorRiseAngle",
           "AttrWalkableActorIsIgnoreBarrieres", "AttrBillboardActorTextBackgroundColourType",
-          "AttrElevatorActorGateWaitStyle", "AttrCameraViewpointChangeCount", "AttrSimulationReadStateChangeCount"}) {
+          "AttrElevatorActorGateWaitStyle", "AttrCameraViewpointChangeCount", "AttrSimulationReadStateChangeCount",
+          "ElevatorBankAttrDoorsOpenOnIdle", "ElevatorBankGateTest", "ElevatorBankGateTestCost",
+          "ElevatorBankGateTestEnabled", "AttrTallyObjectMaxValue", "AttrTallyObjectMinEnabled",
+          "AttrTallyObjectClockMaxValue", "AttrTallyObjectFormulaType", "AttrEventTriggerRange",
+          "AttrEventDestinationType", "AttrEventPopulationByOriginDestination", "AttrVehicleArrivalArrivalCount",
+          "AttrVehicleArrivalArrivalLookupData", "AttrVehicleArrivalArrivalScheduleData",
+          "AttrVehicleArrivalArrivalScheduleType", "AttrTransformGroupMembers", "AttrEvacuationEvacuationZones",
+          "AttrGateEventCommand"}) {
         EXPECT_EQ(exceptions.count(key), 1u) << key;
     }
     // Three floors, three keys.
     EXPECT_EQ(PortalAttr::Floor::kXmlName, "AttrPortalFloor");
     EXPECT_EQ(ServerAttr::Floor::kXmlName, "AttrServerFloor");
     EXPECT_EQ(WaitSpaceActorAttr::Floor::kXmlName, "AttrWaitSpaceActorFloor");
+}
+
+TEST(AttributeClasses, KeysAreLettersOnlyOfElevenToSixtyCharacters) {
+    std::set<std::string> shortest;
+    std::set<std::string> longest;
+    for (const ClassRow& row : Classes()) {
+        EXPECT_TRUE(std::all_of(row.key.begin(), row.key.end(),
+                                [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }))
+            << row.key;
+        EXPECT_GE(row.key.size(), 11u) << row.key;
+        EXPECT_LE(row.key.size(), 60u) << row.key;
+        if (row.key.size() == 11) shortest.insert(row.key);
+        if (row.key.size() == 60) longest.insert(row.key);
+    }
+    EXPECT_EQ(shortest.count("AttrEnabled"), 1u);
+    EXPECT_EQ(longest, (std::set<std::string>{"AttrVehicleArrivalEventBoardingPopulationByOriginDestination",
+                                              "AttrVehicleArrivalEventThroughPaxCapacityDistributionEnabled"}));
+}
+
+TEST(AttributeClasses, EveryContextOfTheTitlesWithItsClassCount) {
+    std::map<std::string, int> counts;
+    for (const ClassRow& row : Classes()) ++counts[row.context];
+    const std::map<std::string, int> expected = {
+        {"ctxAttributeGeneral", 11}, {"ctxAvatar", 7},       {"ctxBillboard", 19},
+        {"ctxBookmark", 41},         {"ctxBroadcast", 4},    {"ctxCEObject", 36},
+        {"ctxCirculate", 9},         {"ctxCollection", 7},   {"ctxCollectionTransform", 5},
+        {"ctxCordon", 2},            {"ctxCurveSpacing", 2}, {"ctxDefault", 76},
+        {"ctxDispatch", 5},          {"ctxDrawFlag", 21},    {"ctxElevator", 57},
+        {"ctxEscalator", 1},         {"ctxEvacuate", 4},     {"ctxEvent", 27},
+        {"ctxEventGate", 5},         {"ctxEventServer", 3},  {"ctxEventTally", 12},
+        {"ctxEventWorkbench", 11},   {"ctxIfc", 4},          {"ctxNetwork", 6},
+        {"ctxPortal", 5},            {"ctxProfile", 20},     {"ctxProjectSettings", 11},
+        {"ctxReferenceGeometry", 1}, {"ctxSceneObject", 17}, {"ctxScriptObject", 1},
+        {"ctxServer", 22},           {"ctxSimulationRun", 10}, {"ctxTally", 22},
+        {"ctxTimetable", 35},        {"ctxVehicle", 57},     {"ctxZone", 2},
+    };
+    EXPECT_EQ(expected.size(), 36u);
+    EXPECT_EQ(counts, expected);
 }
 
 // A set of real classes as an object would hold them.
@@ -655,6 +1000,210 @@ TEST(AttributeClasses, RealClassesThroughAnAttributeSet) {
     EXPECT_EQ(pair.GetSecond().GetColorRef().b, blue.b);
 }
 
+// Gives value a state of its kind other than the one it has; seed makes the
+// states of one holder's classes differ.
+void ChangeValue(AttributeData& value, int seed) {
+    switch (value.GetDataType()) {
+    case AttributeData::DataTypeBool: value.SetBool(!value.GetBool()); break;
+    case AttributeData::DataTypeInt: value.SetInt(value.GetInt() + seed); break;
+    case AttributeData::DataTypeDouble: value.SetDouble(value.GetDouble() + 0.25 * seed); break;
+    case AttributeData::DataTypeString:
+    case AttributeData::DataTypeBuffer:
+        value.SetString("Time,Event\n08:00:0" + std::to_string(seed % 10) + ",\"Arrive, late\"\n");
+        break;
+    case AttributeData::DataTypeEnum: {
+        const std::unique_ptr<AttributeData> old = value.Clone();
+        for (int number = 0; number < 16 && value.Equals(*old); ++number) value.SetInt(number);
+        break;
+    }
+    case AttributeData::DataTypeGlobalID: value.SetGlobalID(px::GlobalID::Generate()); break;
+    case AttributeData::DataTypeVec3: value.SetVec3(Vec3d(seed, -2.5, 0.001)); break;
+    case AttributeData::DataTypeDate: value.SetDate(Date(2023, 11, 7, 14, 5, seed % 60)); break;
+    case AttributeData::DataTypeVectorDouble: value.SetVectorDouble({1.5, -2.0, 0.125 * seed}); break;
+    case AttributeData::DataTypeVectorString: value.SetVectorString({"Open", "Close " + std::to_string(seed)}); break;
+    case AttributeData::DataTypeVectorGlobalID:
+        value.SetVectorGlobalID({px::GlobalID::Generate(), px::GlobalID::Generate()});
+        break;
+    case AttributeData::DataTypeVectorWeightedGlobalID:
+        value.SetWeightedGlobalIDVector(WeightedGlobalIDVector(WeightedGlobalIDVector::WeightedChoiceManual,
+                                                               {px::GlobalID::Generate(), px::GlobalID::Generate()},
+                                                               {1.0, 3.0}));
+        break;
+    case AttributeData::DataTypeDistribution:
+        value.SetDistribution(std::unique_ptr<Distribution>(std::make_unique<UniformDistribution>(1.0, 2.0 + seed)));
+        break;
+    case AttributeData::DataTypePair: {
+        const AttributePairData& pair = value.GetPairRef();
+        const std::unique_ptr<AttributeData> first = pair.GetFirst().Clone();
+        const std::unique_ptr<AttributeData> second = pair.GetSecond().Clone();
+        ChangeValue(*first, seed);
+        ChangeValue(*second, seed);
+        value.SetPair(*first, *second);
+        break;
+    }
+    default: ADD_FAILURE() << "no other state for kind " << value.GetDataType();
+    }
+}
+
+bool IsNotSaved(const ClassRow& row) { return row.marks.find('N') != std::string::npos; }
+
+// Every complete class of the holders of groups, profiles, logic objects,
+// events and timetables, in one set per holder, each with a value other than
+// its starting one: the saved classes are written under their keys and read
+// back whole; the others are neither written nor read.
+TEST(AttributeClasses, GroupEventAndTimetableSetsWriteAndReadTheirSavedClasses) {
+    const std::set<std::string> holders = {
+        "GroupObjectAttr",     "ZoneAttr",          "PerimeterAttr",          "RouteBankAttr",
+        "ElevatorBankAttr",    "CollectionAttr",    "TransformGroupAttr",     "NetworkAttr",
+        "NetworkMemberAttr",   "AgentActionObjectAttr", "AgentTestObjectAttr", "TriggerObjectAttr",
+        "DispatchAttr",        "ProfileAttr",       "TallyObjectAttr",        "EventAttr",
+        "ActionEventAttr",     "CirculateEventAttr", "EvacuationEventAttr",   "GateEventAttr",
+        "ServerEventAttr",     "TallyEventAttr",    "VehicleArrivalEventAttr", "WorkbenchEvacuationEventAttr",
+        "WorkbenchFactoryAttr", "TimetableAttr"};
+    std::map<std::string, std::vector<const ClassRow*>> byHolder;
+    int classes = 0;
+    for (const ClassRow& row : Classes()) {
+        if (holders.count(row.holder) == 0) continue;
+        ++classes;
+        if (row.make != nullptr) byHolder[row.holder].push_back(&row);
+    }
+    EXPECT_EQ(classes, 260);
+
+    int complete = 0;
+    int written = 0;
+    for (const auto& [holder, rows] : byHolder) {
+        SCOPED_TRACE(holder);
+        AttributeSet source;
+        AttributeSet target;
+        std::vector<std::string> savedKeys;
+        int seed = 0;
+        for (const ClassRow* row : rows) {
+            ++complete;
+            for (AttributeSet* set : {&source, &target}) {
+                std::unique_ptr<Attribute> attribute = row->make();
+                if (IsNotSaved(*row)) attribute->SetFlag(Attribute::NotSaved, true);
+                set->AddAttribute(std::move(attribute));
+            }
+            Attribute& attribute = *source.GetAttribute(row->id);
+            const std::unique_ptr<AttributeData> changed = attribute.GetData().Clone();
+            ChangeValue(*changed, ++seed);
+            EXPECT_FALSE(changed->Equals(attribute.GetData())) << row->tag;
+            EXPECT_TRUE(attribute.SetData(*changed)) << row->tag;
+            if (!IsNotSaved(*row)) savedKeys.push_back(row->key);
+        }
+        std::sort(savedKeys.begin(), savedKeys.end());
+        written += static_cast<int>(savedKeys.size());
+
+        auto group = std::make_unique<xml::Group>("Attributes");
+        ASSERT_TRUE(source.WriteXml(group.get()));
+        EXPECT_EQ(ChildNames(*group), savedKeys);
+        IssueSet issues;
+        EXPECT_TRUE(target.ReadXml(group.get(), issues));
+        EXPECT_TRUE(issues.GetIssues().empty());
+        for (const ClassRow* row : rows) {
+            const AttributeData& sent = source.GetAttribute(row->id)->GetData();
+            const AttributeData& read = target.GetAttribute(row->id)->GetData();
+            EXPECT_EQ(read.Equals(sent), !IsNotSaved(*row)) << row->tag;
+        }
+    }
+    EXPECT_EQ(complete, 191);
+    // Not written: the dirty count, the secondary zone members, the transform
+    // group's box, the network members' two counters and the eight statuses.
+    EXPECT_EQ(written, 191 - 14);
+}
+
+TEST(AttributeClasses, ElevatorBankKeysWithoutThePrefixAreWrittenAndReadSo) {
+    EXPECT_EQ(ElevatorBankAttr::GateTest::kXmlName, "ElevatorBankGateTest");
+    const auto makeSet = [](AttributeSet& set) {
+        set.AddAttribute(std::make_unique<ElevatorBankAttr::DoorsOpenOnIdle>());
+        set.AddAttribute(std::make_unique<ElevatorBankAttr::GateTestCost>());
+        set.AddAttribute(std::make_unique<ElevatorBankAttr::GateTestEnabled>());
+        set.AddAttribute(std::make_unique<ElevatorBankAttr::SortType>());
+    };
+    AttributeSet source;
+    makeSet(source);
+    ASSERT_TRUE(source.GetAttribute(ElevatorBankAttr::DoorsOpenOnIdle::kAttributeID)->SetValue(true));
+    ASSERT_TRUE(source.GetAttribute(ElevatorBankAttr::GateTestCost::kAttributeID)->SetValue(12.5));
+    ASSERT_TRUE(source.GetAttribute(ElevatorBankAttr::GateTestEnabled::kAttributeID)->SetValue(true));
+
+    auto group = std::make_unique<xml::Group>("Attributes");
+    ASSERT_TRUE(source.WriteXml(group.get()));
+    EXPECT_EQ(ChildNames(*group),
+              (std::vector<std::string>{"AttrElevatorBankSortType", "ElevatorBankAttrDoorsOpenOnIdle",
+                                        "ElevatorBankGateTestCost", "ElevatorBankGateTestEnabled"}));
+    // The cost under the key the rule would make is no key of the bank.
+    ASSERT_TRUE(ElevatorBankAttr::GateTestCost(DoubleAttributeData(99.0))
+                    .WriteXml(group->AddGroup("AttrElevatorBankGateTestCost")));
+
+    AttributeSet target;
+    makeSet(target);
+    IssueSet issues;
+    LogCapture log;
+    EXPECT_TRUE(target.ReadXml(group.get(), issues));
+    ASSERT_EQ(issues.GetIssues().size(), 1u);
+    const Issue& issue = *issues.GetIssues().front();
+    EXPECT_EQ(issue.GetCode(), 6007);
+    EXPECT_EQ(issue.GetData("AttributeXmlName").GetString(), "AttrElevatorBankGateTestCost");
+    EXPECT_EQ(target.GetAttribute(ElevatorBankAttr::GateTestCost::kAttributeID)->GetData().GetDouble(), 12.5);
+    EXPECT_TRUE(target.GetAttribute(ElevatorBankAttr::DoorsOpenOnIdle::kAttributeID)->GetData().GetBool());
+    EXPECT_TRUE(target.GetAttribute(ElevatorBankAttr::GateTestEnabled::kAttributeID)->GetData().GetBool());
+}
+
+TEST(AttributeClasses, TimetableWritesItsFilesTextsAndTimestampsButNotTheirStatuses) {
+    const std::string csv = "Time,Event\n08:00:00,\"Arrive, late\"\n";
+    const Date read(2023, 11, 7, 14, 5, 9);
+    AttributeSet source;
+    source.AddAttribute(std::make_unique<TimetableAttr::ScheduleFile>());
+    source.AddAttribute(std::make_unique<TimetableAttr::ScheduleData>());
+    source.AddAttribute(std::make_unique<TimetableAttr::ScheduleTimestamp>());
+    auto status = std::make_unique<TimetableAttr::ScheduleStatus>();
+    status->SetFlag(TimetableAttr::ScheduleStatus::kDeclaredFlags, true);
+    source.AddAttribute(std::move(status));
+    ASSERT_TRUE(source.GetAttribute(TimetableAttr::ScheduleFile::kAttributeID)->SetValue(std::string("day.csv")));
+    ASSERT_TRUE(source.GetAttribute(TimetableAttr::ScheduleData::kAttributeID)->SetValue(csv));
+    ASSERT_TRUE(source.GetAttribute(TimetableAttr::ScheduleTimestamp::kAttributeID)->SetData(DateAttributeData(read)));
+    ASSERT_TRUE(source.GetAttribute(TimetableAttr::ScheduleStatus::kAttributeID)->SetValue(3));
+
+    auto group = std::make_unique<xml::Group>("Attributes");
+    ASSERT_TRUE(source.WriteXml(group.get()));
+    EXPECT_EQ(ChildNames(*group), (std::vector<std::string>{"AttrTimetableScheduleData", "AttrTimetableScheduleFile",
+                                                            "AttrTimetableScheduleTimestamp"}));
+    EXPECT_EQ(group->GetGroup("AttrTimetableScheduleData")->GetString("Type", ""), "DataTypeBuffer");
+    EXPECT_EQ(group->GetGroup("AttrTimetableScheduleTimestamp")->GetString("Type", ""), "DataTypeDate");
+
+    AttributeSet target;
+    target.AddAttribute(std::make_unique<TimetableAttr::ScheduleData>());
+    target.AddAttribute(std::make_unique<TimetableAttr::ScheduleTimestamp>());
+    ASSERT_TRUE(target.ReadXml(group.get()));
+    EXPECT_EQ(target.GetAttribute(TimetableAttr::ScheduleData::kAttributeID)->GetData().GetString(), csv);
+    EXPECT_EQ(target.GetAttribute(TimetableAttr::ScheduleTimestamp::kAttributeID)->GetData().GetDate(), read);
+}
+
+// Gate and server events name their direction with the circulation
+// elements' enumeration, so files carry one vocabulary for all three.
+TEST(AttributeClasses, DirectionsOfEventsAndCirculationElementsWriteTheSameKeys) {
+    for (const px::CEDirection direction :
+         {px::DirectionAlphaToOmega, px::DirectionOmegaToAlpha, px::DirectionBidirectional}) {
+        SCOPED_TRACE(direction);
+        const EnumAttributeData<px::CEDirection> value(direction);
+        const CEActorAttr::Direction element(value);
+        const GateEventAttr::Direction gate(value);
+        const ServerEventAttr::Direction server(value);
+        std::vector<std::string> keys;
+        for (const Attribute* attribute : std::initializer_list<const Attribute*>{&element, &gate, &server}) {
+            xml::Group group("Direction");
+            ASSERT_TRUE(attribute->WriteXml(&group));
+            const xml::Group* data = group.GetGroup("Data");
+            ASSERT_NE(data, nullptr);
+            keys.push_back(data->GetString("EnumString", ""));
+            EXPECT_EQ(data->GetString("EnumValue", ""), std::to_string(direction));
+        }
+        EXPECT_FALSE(keys[0].empty());
+        EXPECT_EQ(keys[1], keys[0]);
+        EXPECT_EQ(keys[2], keys[0]);
+    }
+}
+
 TEST(AttributeClasses, UntitledClassesShowNothingWithoutAskingTheTranslator) {
     EchoTranslator translator;
     int untitled = 0;
@@ -668,7 +1217,7 @@ TEST(AttributeClasses, UntitledClassesShowNothingWithoutAskingTheTranslator) {
         EXPECT_EQ(attribute->GetTranslatedTitle(), "");
         EXPECT_EQ(attribute->GetTitleLowerCase(), "");
     }
-    EXPECT_EQ(untitled, 45);
+    EXPECT_EQ(untitled, 48);
     EXPECT_FALSE(translator.Asked("ctxDefault", ""));
 }
 
@@ -701,6 +1250,16 @@ TEST(AttributeClasses, EqualTitlePairsAreSeparateConstants) {
          {&ServerAttr::CapacityCount::kTitle, &ServerAttr::CapacityCountFromGeometry::kTitle},
          "ctxServer",
          "Capacity"},
+        {"actions of profiles and events",
+         {&ProfileAttr::Action::kTitleContext, &EventAttr::BirthAction::kTitleContext},
+         {&ProfileAttr::Action::kTitle, &EventAttr::BirthAction::kTitle},
+         "ctxDefault",
+         "Action"},
+        {"workbench exits",
+         {&WorkbenchFactoryAttr::Exits::kTitleContext, &WorkbenchEvacuationEventAttr::Exits::kTitleContext},
+         {&WorkbenchFactoryAttr::Exits::kTitle, &WorkbenchEvacuationEventAttr::Exits::kTitle},
+         "ctxEvent",
+         "Exits"},
     };
     for (const Pair& pair : pairs) {
         SCOPED_TRACE(pair.what);
@@ -710,6 +1269,44 @@ TEST(AttributeClasses, EqualTitlePairsAreSeparateConstants) {
         }
         EXPECT_NE(pair.contexts[0], pair.contexts[1]);
         EXPECT_NE(pair.titles[0], pair.titles[1]);
+    }
+
+    // Every member list of a group is "Members" in "ctxCollection"; the three
+    // object lists of a network are "Objects" in "ctxDefault".
+    const struct {
+        const char* context;
+        const char* title;
+        std::vector<std::pair<const std::string*, const std::string*>> classes;
+    } families[] = {
+        {"ctxCollection",
+         "Members",
+         {
+             {&ZoneAttr::BaseMembers::kTitleContext, &ZoneAttr::BaseMembers::kTitle},
+             {&ZoneAttr::SecondaryMembers::kTitleContext, &ZoneAttr::SecondaryMembers::kTitle},
+             {&PerimeterAttr::BaseMembers::kTitleContext, &PerimeterAttr::BaseMembers::kTitle},
+             {&RouteBankAttr::BaseMembers::kTitleContext, &RouteBankAttr::BaseMembers::kTitle},
+             {&ElevatorBankAttr::BaseMembers::kTitleContext, &ElevatorBankAttr::BaseMembers::kTitle},
+             {&CollectionAttr::BaseMembers::kTitleContext, &CollectionAttr::BaseMembers::kTitle},
+             {&TransformGroupAttr::TransformMembers::kTitleContext, &TransformGroupAttr::TransformMembers::kTitle},
+         }},
+        {"ctxDefault",
+         "Objects",
+         {
+             {&NetworkAttr::ByTypeObjects::kTitleContext, &NetworkAttr::ByTypeObjects::kTitle},
+             {&NetworkAttr::IncludeObjects::kTitleContext, &NetworkAttr::IncludeObjects::kTitle},
+             {&NetworkAttr::ExcludeObjects::kTitleContext, &NetworkAttr::ExcludeObjects::kTitle},
+         }},
+    };
+    for (const auto& family : families) {
+        SCOPED_TRACE(family.title);
+        std::set<const std::string*> constants;
+        for (const auto& [context, title] : family.classes) {
+            EXPECT_EQ(*context, family.context);
+            EXPECT_EQ(*title, family.title);
+            constants.insert(context);
+            constants.insert(title);
+        }
+        EXPECT_EQ(constants.size(), 2 * family.classes.size());
     }
 }
 
@@ -729,6 +1326,48 @@ TEST(AttributeClasses, TitlesTranslateInTheirOwnContexts) {
         EXPECT_EQ(scriptNotes.GetTranslatedTitle(), "ctxAttributeGeneral|Notes");
         EXPECT_EQ(spacing.GetTranslatedTitle(), "ctxServer|Spacing");
     }
+    // Equal English titles in different contexts translate apart.
+    {
+        const ProfileAttr::UseDefaultNetwork profileNetwork;
+        const NetworkAttr::DefinitionType networkType;
+        const GateEventAttr::GateTestEnabled gateTestEnabled;
+        const ElevatorBankAttr::GateTestEnabled bankTestEnabled;
+        const EvacuationEventAttr::PreMovementDistribution evacuationWait{DistributionAttributeData()};
+        const WorkbenchEvacuationEventAttr::PreMovementDistribution workbenchWait{DistributionAttributeData()};
+        const GateEventAttr::Direction gateDirection;
+        const ServerEventAttr::Direction serverDirection;
+        const struct {
+            const Attribute* attribute;
+            const char* context;
+            const char* title;
+        } cases[] = {
+            {&profileNetwork, "ctxProfile", "Network Type"},
+            {&networkType, "ctxNetwork", "Network Type"},
+            {&gateTestEnabled, "ctxEventGate", "Agent Test Enabled"},
+            {&bankTestEnabled, "ctxElevator", "Agent Test Enabled"},
+            {&evacuationWait, "ctxEvacuate", "Pre-movement Wait"},
+            {&workbenchWait, "ctxEventWorkbench", "Pre-movement Wait"},
+            {&gateDirection, "ctxEventGate", "Direction"},
+            {&serverDirection, "ctxEventServer", "Direction"},
+        };
+        // A catalogue that holds one entry per (context, title).
+        std::map<std::pair<std::string, std::string>, std::string> catalogue;
+        for (const auto& c : cases) {
+            catalogue.emplace(std::make_pair(c.context, c.title), std::to_string(catalogue.size()) + c.title);
+        }
+        ASSERT_EQ(catalogue.size(), std::size(cases));
+        CatalogueTranslator translator(catalogue);
+        std::set<std::string> shown;
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.context) + " " + c.title);
+            EXPECT_EQ(c.attribute->GetContext(), c.context);
+            EXPECT_EQ(c.attribute->GetTitle(), c.title);
+            const std::string translated = c.attribute->GetTranslatedTitle();
+            EXPECT_EQ(translated, catalogue.at({c.context, c.title}));
+            shown.insert(translated);
+        }
+        EXPECT_EQ(shown.size(), std::size(cases));
+    }
     // The portal's entry action waits for its value kind; its context is set.
     EXPECT_EQ(PortalAttr::ActionEnter::kTitleContext, "ctxAttributeGeneral");
     EXPECT_EQ(PortalAttr::ActionEnter::kTitle, "Entry Action");
@@ -746,6 +1385,9 @@ TEST(AttributeClasses, TitlesShowAsWrittenWithoutATranslator) {
          "draw camera keyframe number"},
         {std::make_unique<ServerAttr::CapacityIsAuto>(), "Capacity Is Auto", "capacity is auto"},
         {std::make_unique<BillboardActorAttr::TextHeight>(), "Text Height [m]", "text height [m]"},
+        {std::make_unique<TallyObjectAttr::FormulaAverageBySecond>(), "Tally Ave by Second", "tally ave by second"},
+        {std::make_unique<WorkbenchFactoryAttr::RandomInStep>(), "Random in Step", "random in step"},
+        {std::make_unique<EventAttr::PopulationByOriginDestinationData>(), "OD Matrix", "od matrix"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.attribute->GetTranslatedTitle(), c.title);
@@ -757,6 +1399,13 @@ TEST(AttributeClasses, TitlesShowAsWrittenWithoutATranslator) {
     const std::shared_ptr<AttributeIssue> issue = AttributeIssue::MakeInvalidValue(&height);
     EXPECT_EQ(issue->GetData("AttributeName").GetString(), "AttrBillboardActorTextHeight");
     EXPECT_EQ(issue->GetData("AttributeDisplayName").GetString(), "Text Height [m]");
+
+    const ProfileAttr::UseDefaultNetwork useDefaultNetwork;
+    const std::shared_ptr<AttributeIssue> networkIssue = AttributeIssue::MakeInvalidValue(&useDefaultNetwork);
+    EXPECT_EQ(networkIssue->GetData("AttributeName").GetString(), "AttrProfileUseDefaultNetwork");
+    EXPECT_EQ(networkIssue->GetData("AttributeDisplayName").GetString(), "Network Type");
+    // The timetable's fallback profile waits for its filter; its title is set.
+    EXPECT_EQ(TimetableAttr::DefaultProfile::kTitle, "Fallback Profile");
 }
 
 }  // namespace

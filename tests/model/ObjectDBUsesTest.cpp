@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -166,18 +167,54 @@ TEST(ObjectDBUses, MessageTypesAndPerObjectAttributeChannels) {
     TestObject* four = static_cast<TestObject*>(store->GetObject(4));
     EXPECT_EQ(ObjectAttributeChangeMsg(five, nullptr, nullptr).GetType(), 17);
 
-    // A delegate registered under 12 + id hears that object only.
-    struct OneObjectDelegate : MsgDelegate<ObjectAttributeChangeMsg> {
-        using MsgDelegate::MsgDelegate;
-        std::int32_t GetType() const override { return ObjectAttributeChangeMsg::S_TypeForObjectID(5); }
-    };
-    std::vector<int> heard;
-    OneObjectDelegate delegate([&](const ObjectAttributeChangeMsg& m) { heard.push_back(m.object->GetID()); });
-    delegate.Connect(store.db.get());
+    // A per-object delegate registers under 12 + id and hears that object only.
+    std::vector<std::pair<int, std::int32_t>> heard;  // object id, message type
+    const auto record = [&](const ObjectAttributeChangeMsg& m) { heard.emplace_back(m.object->GetID(), m.GetType()); };
+    SimObjectMsgDelegate delegate;
+    EXPECT_EQ(delegate.GetObjectID(), -1);
+    delegate.Connect(5, store.db.get(), record);
+    EXPECT_EQ(delegate.GetObjectID(), 5);
+    EXPECT_EQ(delegate.GetType(), 17);
+    EXPECT_TRUE(delegate.IsConnected());
     five->SetSize(1);
     four->SetSize(1);
     five->SetSize(2);
-    EXPECT_EQ(heard, (std::vector<int>{5, 5}));
+    EXPECT_EQ(heard, (std::vector<std::pair<int, std::int32_t>>{{5, 17}, {5, 17}}));
+
+    // Disconnected it hears nothing.
+    heard.clear();
+    delegate.Disconnect();
+    EXPECT_EQ(delegate.GetObjectID(), -1);
+    EXPECT_FALSE(delegate.IsConnected());
+    five->SetSize(3);
+    EXPECT_TRUE(heard.empty());
+
+    // Reconnected to another object, and then moved on from it: the old
+    // registration goes with the move, so object 4 is no longer heard.
+    delegate.Connect(4, store.db.get(), record);
+    four->SetSize(2);
+    five->SetSize(4);
+    delegate.Connect(5, store.db.get(), record);
+    four->SetSize(3);
+    five->SetSize(5);
+    EXPECT_EQ(heard, (std::vector<std::pair<int, std::int32_t>>{{4, 16}, {5, 17}}));
+
+    // A negative id names no object: its number would be another message's
+    // (-1 gives 11, the selection's), so the delegate stays disconnected.
+    heard.clear();
+    delegate.Connect(-1, store.db.get(), record);
+    EXPECT_FALSE(delegate.IsConnected());
+    EXPECT_EQ(delegate.GetObjectID(), -1);
+    five->SetSize(6);
+    EXPECT_TRUE(heard.empty());
+
+    // Destroying a connected delegate leaves the bus.
+    {
+        SimObjectMsgDelegate scoped;
+        scoped.Connect(5, store.db.get(), record);
+    }
+    five->SetSize(7);
+    EXPECT_TRUE(heard.empty());
 }
 
 TEST(ObjectDBUses, RenamingSendsExactlyTwoMessages) {

@@ -1,0 +1,4 @@
+#include "model/attrs/AgentActionObjectAttr.h"
+
+PX_DEFINE_ATTRIBUTE_DESCRIPTION(AgentActionObjectAttr, LocalAction, "AttrAgentActionObjectLocalAction", "ctxDefault",
+                                "Action")

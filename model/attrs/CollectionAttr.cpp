@@ -1,0 +1,3 @@
+#include "model/attrs/CollectionAttr.h"
+
+PX_DEFINE_ATTRIBUTE_DESCRIPTION(CollectionAttr, BaseMembers, "AttrCollectionBaseMembers", "ctxCollection", "Members")

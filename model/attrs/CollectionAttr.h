@@ -1,0 +1,10 @@
+#pragma once
+
+#include "attributes/AttributeImpl.h"
+
+// The attribute class of collections: their members, each with a weight.
+namespace CollectionAttr {
+
+PX_ATTRIBUTE_DESCRIPTION(BaseMembers);
+
+}  // namespace CollectionAttr

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "attributes/AttributeImpl.h"
+
+// The attribute class of perimeters: their members.
+namespace PerimeterAttr {
+
+PX_ATTRIBUTE_DESCRIPTION(BaseMembers);
+
+}  // namespace PerimeterAttr

@@ -1,0 +1,3 @@
+#include "model/attrs/RouteBankAttr.h"
+
+PX_DEFINE_ATTRIBUTE_DESCRIPTION(RouteBankAttr, BaseMembers, "AttrRouteBankBaseMembers", "ctxCollection", "Members")
