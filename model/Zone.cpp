@@ -103,10 +103,10 @@ void Zone::Fini() {
 
 bool Zone::CopyFrom(const SimObject* other) {
     if (!TwoWayGroupObject::CopyFrom(other)) return false;
-    const GroupObject* group = other->AsGroupObject();
-    if (group == nullptr || group->GetGroupType() != GroupZone) return false;
+    const auto* zone = dynamic_cast<const Zone*>(other);
+    if (zone == nullptr) return false;
     compiledMembers_.clear();
-    compiledPerimeterType_ = static_cast<const Zone*>(group)->compiledPerimeterType_;
+    compiledPerimeterType_ = zone->compiledPerimeterType_;
     return true;
 }
 
