@@ -193,6 +193,36 @@ int Zone::GetAllMembers(std::vector<SimObject*>& out) const {
     return static_cast<int>(out.size() - before);
 }
 
+int Zone::GetAllMemberIDs(std::vector<int>& out) const {
+    const std::size_t before = out.size();
+    ForEachMember([&out](SimObject* member) { out.push_back(member->GetID()); });
+    return static_cast<int>(out.size() - before);
+}
+
+bool Zone::IsMemberGlobalID(const px::GlobalID& id) const {
+    if (IsCompiled()) {
+        const std::shared_ptr<ObjectDB>& db = GetObjectDB();
+        return db && compiledMembers_.count(db->GetObjectID(id)) != 0;
+    }
+    for (const int list : {ZoneAttr::BaseMembers::kAttributeID, ZoneAttr::SecondaryMembers::kAttributeID}) {
+        const std::vector<px::GlobalID>& ids = IDsOf(GetAttributeData(list));
+        if (std::find(ids.begin(), ids.end(), id) != ids.end()) return true;
+    }
+    return false;
+}
+
+bool Zone::IsMember(int objectId) const {
+    if (IsCompiled()) return compiledMembers_.count(objectId) != 0;
+    const std::shared_ptr<ObjectDB>& db = GetObjectDB();
+    const SimObject* object = db ? db->GetObject(objectId) : nullptr;
+    return object != nullptr && IsMemberGlobalID(object->GetGlobalID());
+}
+
+bool Zone::IsMember(const SimObject* object) const {
+    if (object == nullptr) return false;
+    return IsCompiled() ? compiledMembers_.count(object->GetID()) != 0 : IsMemberGlobalID(object->GetGlobalID());
+}
+
 // ------------------------------------------------------------ back-references
 
 void Zone::AddMemberReference(const px::GlobalID& id) {

@@ -64,6 +64,11 @@ public:
     static const std::shared_ptr<ObjectFilter>& GetMembershipFilter(int membershipType);
     // Appends; answers how many.
     int GetAllMembers(std::vector<SimObject*>& out) const;
+    int GetAllMemberIDs(std::vector<int>& out) const;
+    // Compiled: among the compiled members; else in either member list.
+    bool IsMemberGlobalID(const px::GlobalID& id) const;
+    bool IsMember(int objectId) const;
+    bool IsMember(const SimObject* object) const;
     int GetPopulation() const { return population_; }
 
 private:

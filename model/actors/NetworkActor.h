@@ -7,8 +7,11 @@
 #include <utility>
 #include <vector>
 
+class Agent;
 class Channel;
 class Connector;
+class Marshal;
+class Waypoint;
 class Zone;
 
 // The actor base of everything in the route network. It answers zone
@@ -47,8 +50,13 @@ public:
     virtual void ForEachNetworkConnectedOutGlobalID(GlobalIDFunction function) const = 0;
     virtual bool CanBePrimaryZoneMember() const = 0;
     virtual bool CanBeSecondaryZoneMember() const = 0;
+    // Places a new agent on the actor; false when no clear place is found.
+    virtual bool PlaceAgent(Agent*) { return false; }
     // Persons per metre per second at a level-of-service grade (0 to 5).
     virtual float GetFlowRatePerMetre(unsigned grade) const;
+    // The marshal ordering agents at a waypoint of the actor, owned by the
+    // caller; none here.
+    virtual Marshal* CreateMarshal(Waypoint*) { return nullptr; }
     // Re-derives what the actor takes from the floors under it.
     virtual void UpdateFloorConnections() {}
 

@@ -49,6 +49,16 @@ TEST(ProjectNetwork, OpeningRebuildsEveryNetworkActorThenEveryZone) {
     EXPECT_TRUE(portal->IsInZone(zone));
     std::vector<SimObject*> members;
     EXPECT_EQ(zone->GetAllMembers(members), 2);
+    std::vector<int> ids{-1};
+    EXPECT_EQ(zone->GetAllMemberIDs(ids), 2);
+    EXPECT_EQ(ids, (std::vector<int>{-1, floor->GetID(), portal->GetID()}));
+    EXPECT_TRUE(zone->IsMember(portal));
+    EXPECT_TRUE(zone->IsMember(floor->GetID()));
+    EXPECT_FALSE(zone->IsMember(zone));
+    EXPECT_FALSE(zone->IsMember(nullptr));
+    EXPECT_FALSE(zone->IsMemberGlobalID(px::GlobalID()));
+    EXPECT_FALSE(floor->PlaceAgent(nullptr));
+    EXPECT_EQ(floor->CreateMarshal(nullptr), nullptr);
 
     // A copy of a zone starts with nothing compiled; a clone is default.
     const std::unique_ptr<SimObject> clone = zone->Clone();

@@ -161,6 +161,10 @@ TEST(Zone, CompileWeightsAndPopulation) {
     weights.clear();
     net.zone->ForEachWeightedMember([&weights](SimObject*, double w) { weights.push_back(w); });
     EXPECT_EQ(weights, std::vector<double>(4, 0.25));
+    EXPECT_TRUE(net.zone->IsMember(net.e));
+    EXPECT_TRUE(net.zone->IsMemberGlobalID(net.pa->GetGlobalID()));
+    EXPECT_FALSE(net.zone->IsMember(net.c->GetID()));
+    EXPECT_FALSE(net.zone->IsMemberGlobalID(modeltest::MakeId(200)));
 
     // Moves from a member leave the population alone; others count.
     ASSERT_TRUE(net.e->CompileForSimulation(&settings));
