@@ -122,6 +122,19 @@ TEST(Actor, InitSeedsItsGeneratorAndRestartsOnlyAfterFini) {
     EXPECT_EQ(barrier->GetRandomGenerator()->NextDouble(), sequence[0]);
 }
 
+TEST(Actor, EqualNamesAndSeedsDrawEqualSequences) {
+    const auto settings = SeededSettings(42);
+    Store one;
+    Store two;
+    auto* a = static_cast<Actor*>(one->AddObject(std::make_unique<BarrierActor>(px::GlobalID(), -1, "Same")));
+    auto* b = static_cast<Actor*>(two->AddObject(std::make_unique<VisOnlyActor>(px::GlobalID(), -1, "Same")));
+    auto* c = static_cast<Actor*>(two->AddObject(std::make_unique<BarrierActor>(px::GlobalID(), -1, "Other")));
+    for (Actor* actor : {a, b, c}) ASSERT_TRUE(actor->Init(settings.get()));
+    const std::vector<double> first = Draws(*a->GetRandomGenerator(), 4);
+    EXPECT_EQ(Draws(*b->GetRandomGenerator(), 4), first);
+    EXPECT_NE(Draws(*c->GetRandomGenerator(), 4), first);
+}
+
 TEST(Actor, InitWithoutBodyOrStoreAndCopyFromNonActor) {
     const auto settings = SeededSettings(1);
     Store store;

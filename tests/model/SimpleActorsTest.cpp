@@ -74,10 +74,20 @@ TEST(AvatarActor, NewAvatarIsCustomWithExactDefaults) {
     EXPECT_EQ(avatar.GetAttribute(AvatarActorAttr::PresetID::kAttributeID)->GetFlags() & 0x2070u, 0x2070u);
     EXPECT_EQ(avatar.GetAttribute(AvatarActorAttr::PresetName::kAttributeID)->GetFlags() & 0x2070u, 0x2050u);
 
-    // Attributes keep their values through a reset.
-    avatar.GetAttribute(AvatarActorAttr::IdleCycleTime::kAttributeID)->SetData(DoubleAttributeData(3.0));
-    avatar.ResetAttribute(AvatarActorAttr::IdleCycleTime::kAttributeID);
-    EXPECT_EQ(avatar.GetAttributeData(AvatarActorAttr::IdleCycleTime::kAttributeID).GetDouble(), 3.0);
+    // All seven keep their values through a reset.
+    AvatarActor edited(px::GlobalID(), -1, "E");
+    edited.SetIsCustom(false);
+    edited.GetAttribute(AvatarActorAttr::PresetID::kAttributeID)->SetData(GlobalIDAttributeData(modeltest::MakeId(3)));
+    edited.GetAttribute(AvatarActorAttr::PresetName::kAttributeID)->SetData(StringAttributeData("N"));
+    for (const Row& row : rows) edited.GetAttribute(row.id)->SetData(DoubleAttributeData(row.value + 1));
+    const std::vector<int> all = {AvatarActorAttr::IsCustom::kAttributeID, AvatarActorAttr::PresetID::kAttributeID,
+                                  AvatarActorAttr::PresetName::kAttributeID, rows[0].id, rows[1].id, rows[2].id,
+                                  rows[3].id};
+    for (const int id : all) edited.ResetAttribute(id);
+    EXPECT_FALSE(edited.IsCustom());
+    EXPECT_EQ(edited.GetAttributeData(AvatarActorAttr::PresetID::kAttributeID).GetGlobalID(), modeltest::MakeId(3));
+    EXPECT_EQ(edited.GetAttributeData(AvatarActorAttr::PresetName::kAttributeID).GetString(), "N");
+    for (const Row& row : rows) EXPECT_EQ(edited.GetAttributeData(row.id).GetDouble(), row.value + 1);
 
     IssueSet issues;
     EXPECT_TRUE(avatar.Validate(issues));
