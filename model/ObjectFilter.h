@@ -111,6 +111,17 @@ struct IsObjectOrGroupMatching : ObjectFilterPolicy<IsObjectOrGroupMatching<F>> 
     }
 };
 
+// A circulation element (link, path, stair, escalator, ramp), reached
+// through the scene-object, actor and family views; null never passes.
+struct IsCEActor : ObjectFilterPolicy<IsCEActor> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
+// A network actor, reached the same way.
+struct IsNetworkActor : ObjectFilterPolicy<IsNetworkActor> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
 // The object's Enabled value; an object without it counts as enabled.
 struct IsObjectEnabled : ObjectFilterPolicy<IsObjectEnabled> {
     static bool S_IncludeObject(const SimObject* object) { return object != nullptr && object->IsEnabled(); }

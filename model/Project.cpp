@@ -132,6 +132,7 @@ void Project::OpenFromData(ProjectData& source, IssueSet& issues) {
         // After loading, so it wins over the file.
         ApplySeedOverride();
         InitObjects();
+        RebuildNetwork();
         isOpen_ = true;
     } catch (const vq::Exception& e) {
         throw vq::Exception(e.GetMessageText());
@@ -165,6 +166,7 @@ void Project::OpenFromProject(const Project& source, const ObjectPredicate& filt
             }
             db_->DeleteObjects(refused);
         }
+        RebuildNetwork();
         isOpen_ = true;
     } catch (const vq::Exception& e) {
         throw vq::Exception(e.GetMessageText());

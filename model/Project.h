@@ -92,6 +92,9 @@ public:
     // Init on the objects of the per-type tables in their fixed groups,
     // deleting those whose Init fails after each group. Part of every open.
     void InitObjects();
+    // Each network actor's rebuild step, then each zone's, in table order.
+    // Part of every open, after InitObjects.
+    void RebuildNetwork();
 
     // --- validation and compilation for a simulation
 

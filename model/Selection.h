@@ -20,6 +20,7 @@
 // announces it on the store's bus. Used on the main thread only; a function
 // given to a walk or search must not edit the selection.
 
+class Actor;
 class ObjectDB;
 class SceneObject;
 class Selection;
@@ -247,6 +248,12 @@ public:
     ComponentID FindChildComponentIf(int objectId, int kinds, int geometryIndex,
                                      const std::function<bool(const ComponentID&)>& predicate) const;
     int FindChildIDIf(int objectId, int kinds, int geometryIndex, const std::function<bool(int)>& predicate) const;
+
+    // --- actors among the whole objects (model/actors/SelectionActors.cpp)
+
+    void ForEachActor(const std::function<void(Actor*)>& function) const;
+    Actor* FindActorIf(const std::function<bool(Actor*)>& predicate) const;
+    Actor* GetFirstActor() const;
 
     const SelectionData& GetData() const { return data_; }
     // The last number given; the next item gets one more.

@@ -2,9 +2,11 @@
 
 #include "attributes/Attribute.h"
 #include "attributes/AttributeData.h"
+#include "attributes/AttributeDataKey.h"
 #include "attributes/AttributeIssue.h"
 #include "attributes/EmptyAttributeData.h"
 #include "attributes/IssueSet.h"
+#include "attributes/SingleValueAttributeData.h"
 #include "attributes/kinds/ColorAttributeData.h"
 #include "core/EnumStringTable.h"
 #include "core/Logger.h"
@@ -544,6 +546,35 @@ void SimObject::RemoveAttributeReferences(const std::vector<px::GlobalID>& ids, 
     } else {
         attribute->RemoveObjectReferences(ids, positions);
     }
+}
+
+namespace {
+
+// One set edit of AddGlobalIDToSetAttribute / RemoveGlobalIDFromSetAttribute.
+void EditGlobalIDSet(SimObject& object, int attributeId, const px::GlobalID& id, bool insert) {
+    const AttributeDataKey key(GlobalIDAttributeData{id});
+    const AttributeData& current = object.GetAttributeData(attributeId);
+    if (current.SetContains(key) == insert) return;
+    const bool guarded = object.HasStateFlag(SimObject::FlagUpdateGuard);
+    object.SetStateFlag(SimObject::FlagUpdateGuard, true);
+    const std::unique_ptr<AttributeData> copy = current.Clone();
+    if (insert) {
+        copy->AddToSet(key);
+    } else {
+        copy->RemoveFromSet(key);
+    }
+    if (Attribute* attribute = object.GetAttribute(attributeId)) attribute->SetData(*copy);
+    object.SetStateFlag(SimObject::FlagUpdateGuard, guarded);
+}
+
+}  // namespace
+
+void SimObject::AddGlobalIDToSetAttribute(int attributeId, const px::GlobalID& id) {
+    EditGlobalIDSet(*this, attributeId, id, true);
+}
+
+void SimObject::RemoveGlobalIDFromSetAttribute(int attributeId, const px::GlobalID& id) {
+    EditGlobalIDSet(*this, attributeId, id, false);
 }
 
 // ------------------------------------------------------------ batches

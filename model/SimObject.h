@@ -260,6 +260,14 @@ public:
     void RemoveAttributeReferences(const std::vector<px::GlobalID>& ids, int attributeId,
                                    const std::vector<std::vector<int>>& positions);
 
+    // Inserts id into, or takes it out of, the set held by attribute
+    // attributeId, through the attribute's write path and with the
+    // member-edit guard set for the write (restored after). Nothing is
+    // written when id is already in (or not in) the set, or without the
+    // attribute. Groups use these to mirror their lists in their members.
+    void AddGlobalIDToSetAttribute(int attributeId, const px::GlobalID& id);
+    void RemoveGlobalIDFromSetAttribute(int attributeId, const px::GlobalID& id);
+
     // --- batches of the store
 
     // Run when the object joins a batch and when the batch ends.

@@ -7,7 +7,7 @@ namespace NetworkActorAttr {
 
 PX_ATTRIBUTE_WITH_DEFAULT(DistanceCost, DoubleAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(QueueCostFactor, DoubleAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(ZonesAsPrimaryMember);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(ZonesAsPrimaryMember, GlobalIDSetAttributeData, Saved);
 PX_ATTRIBUTE(ZonesAsSecondaryMember, GlobalIDSetAttributeData, NotSaved);
 
 }  // namespace NetworkActorAttr

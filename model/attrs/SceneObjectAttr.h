@@ -10,6 +10,6 @@ PX_ATTRIBUTE(ColorFunctionChangeCount, IntAttributeData, NotSaved);
 PX_ATTRIBUTE(GeometryChangeCount, IntAttributeData, NotSaved);
 PX_ATTRIBUTE(HandleChangeCount, IntAttributeData, NotSaved);
 PX_ATTRIBUTE(TextureDataChangeCount, IntAttributeData, NotSaved);
-PX_ATTRIBUTE_DESCRIPTION(TransformGroup);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(TransformGroup, GlobalIDAttributeData, Saved);
 
 }  // namespace SceneObjectAttr

@@ -7,7 +7,7 @@
 // membership rule adds (worked out, never saved), and the crossing rule.
 namespace ZoneAttr {
 
-PX_ATTRIBUTE_DESCRIPTION(BaseMembers);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(BaseMembers, GlobalIDVectorAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(MembershipType, EnumAttributeData<ZoneEnums::ZoneMembershipType>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(PerimeterType, EnumAttributeData<ZoneEnums::PerimeterType>, Saved);
 PX_ATTRIBUTE(SecondaryMembers, GlobalIDVectorAttributeData, NotSaved);

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/actors/Actor.h"
+
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+class Agent;
+class Channel;
+class Connector;
+class Marshal;
+class Waypoint;
+class Zone;
+
+// The actor base of everything in the route network. It answers zone
+// membership (from its membership sets while editing, from the zones frozen
+// at compile while compiled), keeps the connectors and neighbours the route
+// network attaches while compiled, and marks its part of the network for
+// rebuilding (DirtyCount) and rebuilt (ChangeCount). The member-edit guard
+// (flag 4) silences its change handling while it writes its own attributes.
+class NetworkActor : public Actor {
+    PX_OBJECT_TABLE(NetworkActor, NetworkActor)
+
+public:
+    using GlobalIDFunction = std::function<void(const px::GlobalID&)>;
+    // Object id -> (connectors shared, actor), ascending id.
+    using NeighbourMap = std::map<int, std::pair<int, NetworkActor*>>;
+
+    NetworkActor(const px::GlobalID& globalId, int id, const std::string& name);
+    // Clears every connector still listing it; channels and connectors are
+    // not deleted here.
+    ~NetworkActor() override;
+
+    bool Init(const Settings* settings) override;
+    void Fini() override;
+    bool CopyFrom(const SimObject* other) override;
+    bool CompileForSimulation(const Settings* settings) override;
+    bool DeleteCompile() override;
+    void HandleAttributeChange(const Attribute& attribute, const AttributeData& oldValue) override;
+    void DumpToLog(vq::Log& log) const override;
+
+    NetworkActor* AsNetworkActor() override { return this; }
+    const NetworkActor* AsNetworkActor() const override { return this; }
+
+    virtual bool IsVertical() const { return false; }
+    virtual void ForEachNetworkConnectedGlobalID(GlobalIDFunction function) const = 0;
+    virtual void ForEachNetworkConnectedInGlobalID(GlobalIDFunction function) const = 0;
+    virtual void ForEachNetworkConnectedOutGlobalID(GlobalIDFunction function) const = 0;
+    virtual bool CanBePrimaryZoneMember() const = 0;
+    virtual bool CanBeSecondaryZoneMember() const = 0;
+    // Places a new agent on the actor; false when no clear place is found.
+    virtual bool PlaceAgent(Agent*) { return false; }
+    // Persons per metre per second at a level-of-service grade (0 to 5).
+    virtual float GetFlowRatePerMetre(unsigned grade) const;
+    // The marshal ordering agents at a waypoint of the actor, owned by the
+    // caller; none here.
+    virtual Marshal* CreateMarshal(Waypoint*) { return nullptr; }
+    // Re-derives what the actor takes from the floors under it.
+    virtual void UpdateFloorConnections() {}
+
+    // --- connectors (attached by Connector::SetActors / ClearActors)
+
+    void AddConnector(Connector* connector);
+    void RemoveConnector(int connectorId);
+    const std::vector<Connector*>& GetConnectors() const { return connectors_; }
+    const NeighbourMap& GetNeighbours() const { return neighbours_; }
+    const std::vector<Channel*>& GetInChannels() const { return inChannels_; }
+    const std::vector<Channel*>& GetOutChannels() const { return outChannels_; }
+
+    // --- zones
+
+    bool HasZones() const;
+    bool IsInZone(int zoneId) const;
+    bool IsInZone(const Zone* zone) const;
+    bool IsInZoneGlobalID(const px::GlobalID& id) const;
+    // Append, never clear.
+    void GetZones(std::vector<Zone*>& out) const;
+    void GetZoneIDs(std::vector<int>& out) const;
+
+    float GetDistanceCost() const;
+    float GetQueueCostFactor() const;
+
+    // --- rebuild markers
+
+    void IncrementDirtyCount();
+    // This actor and each network actor it connects to, once each.
+    void DirtyNetworkAndNeighbors();
+    // UpdateFloorConnections under the guard, then ChangeCount + 1.
+    void RebuildNetwork();
+
+private:
+    void ForEachMembershipID(const GlobalIDFunction& function) const;
+
+    std::vector<Connector*> connectors_;
+    NeighbourMap neighbours_;
+    std::vector<Channel*> inChannels_;
+    std::vector<Channel*> outChannels_;
+    std::map<int, Zone*> compiledZones_;
+    float distanceCost_ = 0.0f;
+    float queueCostFactor_ = 1.0f;
+};
+
+// Raises the DirtyCount of any object that has one, guard or not.
+void IncrementDirtyCountOf(SimObject& object);
