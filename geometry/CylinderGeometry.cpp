@@ -112,12 +112,7 @@ std::vector<ComponentHit> CylinderGeometry::GetComponentHits(const PickRay& ray,
     if (!(kindMask & (ComponentObject | ComponentVertex))) return {};
     Vec3d point;
     if (!ray.TestCapsule(GetPickCylinder(), &point)) return {};
-    ComponentHit hit;
-    hit.id = PickedComponent(kindMask);
-    hit.hitPoint = point;
-    hit.distance = (point - ray.origin).Dot(ray.direction);
-    hit.snapPoint = GetPosition();
-    return {hit};
+    return PickedHits(ray, kindMask, point);
 }
 
 std::vector<ComponentID> CylinderGeometry::GetComponentIDs(const PickBeam& beam, int kindMask, bool) const {

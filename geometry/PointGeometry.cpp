@@ -1,6 +1,7 @@
 #include "geometry/PointGeometry.h"
 
 #include "geometry/GeometryXml.h"
+#include "geometry/PickRay.h"
 #include "core/XmlTree.h"
 #include "math/Axis3d.h"
 #include "math/Plane3d.h"
@@ -23,6 +24,15 @@ ComponentID PointGeometry::PickedComponent(int kindMask) {
     if (kindMask & ComponentObject) return ComponentID::S_WholeObject();
     if (kindMask & ComponentVertex) return ComponentID(-1, ComponentVertex, -1, 0);
     return ComponentID();
+}
+
+std::vector<ComponentHit> PointGeometry::PickedHits(const PickRay& ray, int kindMask, const Vec3d& point) const {
+    ComponentHit hit;
+    hit.id = PickedComponent(kindMask);
+    hit.hitPoint = point;
+    hit.distance = (point - ray.origin).Dot(ray.direction);
+    hit.snapPoint = GetPosition();
+    return {hit};
 }
 
 bool PointGeometry::ReadXml(const xml::Group* group) {

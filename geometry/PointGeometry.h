@@ -100,6 +100,9 @@ protected:
     // The one-entry pick answers of a hit: whole object when the mask holds
     // kind 1, else vertex 0 when it holds kind 2, else none.
     static ComponentID PickedComponent(int kindMask);
+    // The one-hit list of a ray that met the shape at point: snapped to the
+    // position, measured along the ray.
+    std::vector<ComponentHit> PickedHits(const PickRay& ray, int kindMask, const Vec3d& point) const;
 
 private:
     Vec3d position_;

@@ -93,12 +93,7 @@ std::vector<ComponentHit> SphereGeometry::GetComponentHits(const PickRay& ray, i
     if (!(kindMask & (ComponentObject | ComponentVertex))) return {};
     Vec3d point;
     if (!ray.TestSphere(GetBoundingSphere(), &point)) return {};
-    ComponentHit hit;
-    hit.id = PickedComponent(kindMask);
-    hit.hitPoint = point;
-    hit.distance = (point - ray.origin).Dot(ray.direction);
-    hit.snapPoint = GetPosition();
-    return {hit};
+    return PickedHits(ray, kindMask, point);
 }
 
 std::vector<ComponentID> SphereGeometry::GetComponentIDs(const PickBeam& beam, int kindMask, bool) const {
