@@ -13,6 +13,7 @@
 #include "model/ObjectDBMsgs.h"
 #include "model/ObjectTables.h"
 #include "model/ObjectTypeFlags.h"
+#include "model/Profile.h"
 #include "model/ProjectTableWalk.h"
 #include "model/Settings.h"
 #include "model/attrs/SettingsAttr.h"
@@ -21,6 +22,7 @@
 #include "projectfile/ProjectData.h"
 
 #include <algorithm>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -133,6 +135,23 @@ void Project::OpenFromData(ProjectData& source, IssueSet& issues) {
         ApplySeedOverride();
         InitObjects();
         RebuildNetwork();
+        isOpen_ = true;
+    } catch (const vq::Exception& e) {
+        throw vq::Exception(e.GetMessageText());
+    }
+    FinishOpen();
+}
+
+void Project::CreateNew() {
+    try {
+        Reset();
+        auto profile = std::make_unique<Profile>(px::GlobalID(), -1, std::string());
+        std::string name = Translator::Translate("ctxDefault", "DefaultProfile");
+        std::erase_if(name, [](char c) { return c == '[' || c == ']'; });
+        profile->SetObjectName(name);
+        profile->SetObjectGlobalID(Profile::GetDefaultProfileGlobalID());
+        // The store gives it the next id and keeps its GlobalID.
+        if (SimObject* added = db_->AddObject(std::move(profile))) added->Init(settings_.get());
         isOpen_ = true;
     } catch (const vq::Exception& e) {
         throw vq::Exception(e.GetMessageText());
@@ -261,6 +280,8 @@ void Project::OnObjectPreRemove(const ObjectPreRemoveMsg& msg) {
 // ------------------------------------------------------------ access
 
 Selection& Project::GetSelection() const { return db_->GetSelection(); }
+
+Profile* Project::GetProfile(int id) const { return db_->GetObject<Profile>(id); }
 
 std::string Project::GetWorkingPath() const {
     if (!isOpen_) return {};

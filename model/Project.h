@@ -20,6 +20,7 @@
 class IssueSet;
 class ObjectDB;
 class ObjectFilter;
+class Profile;
 class ProjectData;
 class RandomGenerator;
 class Selection;
@@ -86,6 +87,10 @@ public:
     // finalises the actors, empties the store and announces. Settings,
     // thread pool, instance id and seed override stay until the next open.
     void Close();
+    // An empty project holding only the default profile ("DefaultProfile",
+    // translated, brackets removed; the fixed default GlobalID), initialised,
+    // open and announced. A failure of the reset is raised as vq::Exception.
+    void CreateNew();
     // The source's save with the store and the settings.
     bool SaveToData(ProjectData& source);
 
@@ -132,6 +137,8 @@ public:
     WorkManager* GetWorkManager() const { return workManager_.get(); }
     const std::shared_ptr<WorkManager>& GetWorkManagerHandle() const { return workManager_; }
     Selection& GetSelection() const;
+    // The profile with that id, or null.
+    Profile* GetProfile(int id) const;
 
     // The settings' working folder while open; empty while closed.
     std::string GetWorkingPath() const;

@@ -4,9 +4,12 @@
 #include "attributes/DistributionAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/kinds/EnumAttributeData.h"
+#include "model/ObjectFilter.h"
 
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(ProfileAttr, Action, "AttrProfileAction", "ctxDefault", "Action")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ProfileAttr, Avatar, "AttrProfileAvatar", "ctxProfile", "Avatar")
+// An avatar actor, or a group with one among its members.
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ProfileAttr, Avatar, "AttrProfileAvatar", "ctxProfile", "Avatar",
+                                       (std::make_shared<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 12>>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ProfileAttr, DirectionBias, "AttrProfileDirectionBias", "ctxProfile", "Direction Bias",
                                  px::DirectionBias::DirectionBiasRightStrong)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT_UNSET(ProfileAttr, HeightDistribution, "AttrProfileHeightDistribution", "ctxProfile",
@@ -19,7 +22,10 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ProfileAttr, MaxTurnRateInDegrees, "AttrProfile
                                  "Max Turn Rate", 45.0)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ProfileAttr, MovementStandard, "AttrProfileMovementStandard", "ctxProfile",
                                  "Movement Standard", px::MovementStandardFruin)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ProfileAttr, Network, "AttrProfileNetwork", "ctxProfile", "Network")
+// A network, or a group with one among its members.
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(
+    ProfileAttr, Network, "AttrProfileNetwork", "ctxProfile", "Network",
+    (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfType<20>>>>("Networks")))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT_UNSET(ProfileAttr, PersonalSpaceDistribution, "AttrProfilePersonalSpaceDistribution",
                                        "ctxProfile", "Personal Space")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ProfileAttr, PersonalSpaceEnabled, "AttrProfilePersonalSpaceEnabled", "ctxProfile",

@@ -9,14 +9,14 @@
 namespace ProfileAttr {
 
 PX_ATTRIBUTE_DESCRIPTION(Action);
-PX_ATTRIBUTE_DESCRIPTION(Avatar);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(Avatar, GlobalIDAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(DirectionBias, EnumAttributeData<px::DirectionBias::Type>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT_UNSET(HeightDistribution, DistributionAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT_UNSET(HorizontalCostDistribution, DistributionAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(MaxAcceleration, DoubleAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(MaxTurnRateInDegrees, DoubleAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(MovementStandard, EnumAttributeData<px::MovementStandard>, Saved);
-PX_ATTRIBUTE_DESCRIPTION(Network);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(Network, GlobalIDAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT_UNSET(PersonalSpaceDistribution, DistributionAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(PersonalSpaceEnabled, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT_UNSET(ProcessingCostDistribution, DistributionAttributeData, Saved);
