@@ -8,7 +8,9 @@
 #include <memory>
 #include <string>
 
+class ObstacleMap;
 class WalkableSurface;
+struct CornerPoint;
 
 namespace geometry {
 class MeshGeometry;
@@ -42,6 +44,9 @@ public:
     using SimObject::IsAttributeEnabled;
     bool IsAttributeEnabled(const Attribute& attribute) const override;
     void DumpToLog(vq::Log& log) const override;
+    // The description, then the obstacle map's picture as
+    // DBG_<number>_<name>_obstacles.png (the name made safe for a file).
+    void Dump(const std::string& folder, int number) const override;
 
     WalkableActor* AsWalkableActor() override { return this; }
     const WalkableActor* AsWalkableActor() const override { return this; }
@@ -56,6 +61,12 @@ public:
     // The first surface point below (x, z) of p, from above the body's box;
     // p.y is not used.
     virtual bool ProjectOntoSurface(const Vec3f& point, Vec3f& hit) const;
+    // A built, unfinished obstacle map of the surface with the barriers on
+    // it (none when barriers are ignored; uncompiled only the enabled ones)
+    // at the surface's cell size (compiled) or the map resolution, buffer
+    // 0.2. Null for a virtual actor, without a body or a surface, and when
+    // the build fails (logged).
+    virtual std::unique_ptr<ObstacleMap> CreateEmptyObstacleMap() const;
     virtual bool IsSloped() const { return false; }
     virtual float GetRiseAngle() const { return 0.0f; }
     // Horizontal distance within which agents on another actor count as
@@ -81,6 +92,23 @@ public:
     void SetWalkableSurface(std::unique_ptr<WalkableSurface> surface);
     WalkableSurface* GetWalkableSurface() const { return surface_.get(); }
 
+    // --- obstacle map
+
+    // CreateEmptyObstacleMap, finished.
+    std::unique_ptr<ObstacleMap> CreateObstacleMap() const;
+    // The surface's map becomes CreateEmptyObstacleMap() (maybe none).
+    void ResetObstacleMap();
+    // Finishes the surface's map when it is built and not yet finished.
+    void CompleteObstacleMap();
+    // The surface's obstacle map; null without a surface or a map.
+    ObstacleMap* GetSurfaceData();
+    const ObstacleMap* GetSurfaceData() const;
+    bool HasSurfaceData() const { return GetSurfaceData() != nullptr; }
+    // The open corners of the obstacle map (0 and null without one; null for
+    // an index out of range).
+    int GetObstaclePointCount() const;
+    const CornerPoint* GetObstaclePoint(int index) const;
+
     // --- local settings (frozen while compiled)
 
     bool HasLocalMovementStandard() const;
@@ -103,6 +131,14 @@ public:
     // The surface lies under p and under the four points at distance
     // clearance around it, the first along the horizontal part of direction.
     bool IsPointSupported(const Vec3f& point, const Vec3f& direction, float clearance, float reach) const;
+
+    // A random clear point of the actor and a random heading in radians,
+    // drawn from the actor's generator: on a virtual actor anywhere in its
+    // box at least 0.2 m inside in x and z, at mid-height; otherwise one of
+    // up to 200 area-weighted points of the first geometry that the surface
+    // holds open. False for an empty box, without a generator (not
+    // initialised), without a surface or map, or after 200 rejected points.
+    bool FindAgentPlacement(Vec3f& position, float& heading) const;
 
     // Agents on the actor; 0 at every compile.
     int GetPopulation() const { return population_; }

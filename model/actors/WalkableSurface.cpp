@@ -1,5 +1,6 @@
 #include "model/actors/WalkableSurface.h"
 
+#include "engine/ObstacleMap.h"
 #include "geometry/Geometry.h"
 #include "geometry/MeshGeometry.h"
 #include "math/BoundingVolumes.h"
@@ -21,6 +22,7 @@ WalkableSurface::WalkableSurface() { ClearBounds(); }
 WalkableSurface::WalkableSurface(const WalkableSurface& other)
     : resolution_(other.resolution_), requestedResolution_(other.requestedResolution_) {
     ClearBounds();
+    if (other.obstacleMap_) obstacleMap_ = std::make_unique<ObstacleMap>(*other.obstacleMap_);
 }
 
 WalkableSurface::~WalkableSurface() = default;
@@ -33,6 +35,12 @@ void WalkableSurface::ClearBounds() {
     constexpr float big = std::numeric_limits<float>::max();
     boundsMin_ = Vec3f(big, big, big);
     boundsMax_ = Vec3f(-big, -big, -big);
+}
+
+void WalkableSurface::SetObstacleMap(std::unique_ptr<ObstacleMap> map) { obstacleMap_ = std::move(map); }
+
+bool WalkableSurface::ContainsPoint(const Vec3f& point) const {
+    return obstacleMap_ && obstacleMap_->GetRaster()->HasValue(point);
 }
 
 bool WalkableSurface::HasValidBounds() const {

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class ObstacleMap;
+
 namespace geometry {
 class Geometry;
 }
@@ -12,6 +14,8 @@ class Geometry;
 // bound geometry and the cell size of the surface's maps. A surface keeps at
 // least 40 cells across its narrower side and never uses cells below
 // 0.005 m; the cell size asked for changes only when the actor compiles.
+// Once the route network is built the surface owns the actor's obstacle
+// map.
 class WalkableSurface {
 public:
     static constexpr float kDefaultResolution = 0.1f;
@@ -23,7 +27,8 @@ public:
     virtual ~WalkableSurface();
     WalkableSurface& operator=(const WalkableSurface&) = delete;
 
-    // A new surface with the same resolutions and empty bounds.
+    // A new surface with the same resolutions, a copy of the obstacle map
+    // and empty bounds.
     virtual std::unique_ptr<WalkableSurface> Clone() const;
 
     // Empties the bounds; for a walkable geometry takes its single-precision
@@ -42,6 +47,13 @@ public:
     // Maximum at or above minimum on every axis.
     bool HasValidBounds() const;
 
+    // Takes the map (null for none), deleting the one it replaces.
+    void SetObstacleMap(std::unique_ptr<ObstacleMap> map);
+    ObstacleMap* GetObstacleMap() const { return obstacleMap_.get(); }
+    // Whether the obstacle map has the point on its open cells; false
+    // without a map.
+    bool ContainsPoint(const Vec3f& point) const;
+
     // A mesh with at least one triangle that has area seen from above:
     // walls alone are not walkable. False without a geometry or a mesh.
     static bool IsWalkableGeometry(const geometry::Geometry* geometry);
@@ -57,4 +69,5 @@ private:
     Vec3f boundsMax_;
     float resolution_ = kDefaultResolution;
     float requestedResolution_ = kDefaultResolution;
+    std::unique_ptr<ObstacleMap> obstacleMap_;
 };

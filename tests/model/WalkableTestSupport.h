@@ -3,6 +3,7 @@
 // Plates, floors and a stair-like walkable actor for the tests of walkable
 // actors, floors and the searches below points.
 
+#include "attributes/BoolAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
 #include "geometry/MeshGeometry.h"
 #include "math/Tri3d.h"
@@ -10,6 +11,7 @@
 #include "model/actors/FloorActor.h"
 #include "model/actors/WalkableSurface.h"
 #include "model/attrs/WalkableActorAttr.h"
+#include "model/scene/Body.h"
 
 #include <memory>
 #include <string>
