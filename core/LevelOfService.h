@@ -42,3 +42,15 @@ struct LevelOfService {
     // Colour of the grade that density has under standard.
     static std::array<float, 4> GetDensityColor(int standard, float density);
 };
+
+// The level-of-service kind a walkable surface answers for the agents on it;
+// the numbers are the standards above.
+namespace LOS {
+enum Type : int {
+    Walkway = 0,
+    Stair = 1,
+    Platform = 2,
+    IATAWaitCirculate = 3,
+    Movement = 4,
+};
+}  // namespace LOS

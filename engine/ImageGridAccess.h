@@ -11,6 +11,7 @@
 #include <vector>
 
 class RandomGenerator;
+class SurfaceMap;
 
 // A raster lies in the horizontal X/Z plane: columns run along world X, rows
 // along world Z, and lookups ignore a point's Y. A cell's raw integer / 10 is
@@ -156,6 +157,24 @@ public:
     virtual void SaveImage(const std::string& path, bool normalise) const;
     // width * height * bytes per cell.
     virtual std::int64_t GetDataSize() const = 0;
+
+    // Filling from other maps: every cell is judged by what the other maps'
+    // rasters hold at its world centre (looked up by position, whatever
+    // their origin, cell size or cell width), column by column.
+    //
+    // openValue where map has a measured value, or extraMap has one, or
+    // fallbackMap has one where map does not know the point (outside it or
+    // unset there); closedValue elsewhere. Null maps have no values.
+    virtual void MarkOpen(const SurfaceMap& map, const SurfaceMap* extraMap, const SurfaceMap* fallbackMap,
+                          double openValue, double closedValue) = 0;
+    // openValue where map or any map of the list (null entries skipped) has
+    // a measured value; closedValue elsewhere.
+    virtual void MarkOpen(const SurfaceMap& map, std::vector<const SurfaceMap*> maps, double openValue,
+                          double closedValue) = 0;
+    // Cells whose centre lies outside the source, or on an unset cell of it,
+    // become unset; on a blocked cell of it, blocked; the others keep their
+    // value. This raster's own marker raws are written.
+    virtual void CopyBlockedAndUnset(const SurfaceMap& source) = 0;
 
     // Cell coordinates of a world point: the centre of its cell in cell
     // units, (column + 0.5, row + 0.5).

@@ -75,6 +75,11 @@ public:
     void WriteImage(const std::string& path, const ImageOptions& options, const std::vector<CornerPoint>& markers,
                     const ImageRegion& overlay) const override;
     std::int64_t GetDataSize() const override;
+    void MarkOpen(const SurfaceMap& map, const SurfaceMap* extraMap, const SurfaceMap* fallbackMap, double openValue,
+                  double closedValue) override;
+    void MarkOpen(const SurfaceMap& map, std::vector<const SurfaceMap*> maps, double openValue,
+                  double closedValue) override;
+    void CopyBlockedAndUnset(const SurfaceMap& source) override;
 
     virtual T GetMinRaw() const;
     virtual T GetMaxRaw() const;
@@ -120,6 +125,10 @@ protected:
     void WriteCell(float x, float y, T v);
     // Stores v into columns [first, last] of a row, clipped to the grid.
     void WriteRowSpan(double row, double first, double last, T v);
+    // Calls rule(centre, raw) for every cell, column by column, and stores
+    // the raw it answers.
+    template <class Rule>
+    void FillByCentre(Rule rule);
 
     std::unique_ptr<ImageGrid<T>> grid_;
 

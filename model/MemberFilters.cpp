@@ -29,6 +29,17 @@ PX_MEMBER_FILTER(Tallys)
 PX_MEMBER_FILTER(Profiles)
 PX_MEMBER_FILTER(SimRuns)
 PX_MEMBER_FILTER(Networks)
+PX_MEMBER_FILTER(Areas)
+PX_MEMBER_FILTER(SeekableAreas)
+PX_MEMBER_FILTER(Walkables)
+PX_MEMBER_FILTER(Surfaces)
+PX_MEMBER_FILTER(PortalsAndAreas)
+PX_MEMBER_FILTER(EndObjects)
+
+const std::shared_ptr<ObjectFilter>& SceneSurfaces() {
+    static const std::shared_ptr<ObjectFilter> filter = Make<SceneSurfacesTest>("Surfaces");
+    return filter;
+}
 
 #undef PX_MEMBER_FILTER
 

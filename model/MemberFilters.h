@@ -23,6 +23,25 @@ using TallysTest = IsObjectOrGroupMatching<IsObjectOfType<4>>;
 using ProfilesTest = IsObjectOrGroupMatching<IsObjectOfType<5>>;
 using SimRunsTest = IsObjectOrGroupMatching<IsObjectOfType<13>>;
 using NetworksTest = IsObjectOrGroupMatching<IsObjectOfType<20>>;
+// Areas agents walk on and the groups around them.
+using ZoneGroupTest = IsObjectOfTypeAndSubtype<14, 0>;
+using RoutingGroupTest =
+    IsEither<IsEither<IsObjectOfTypeAndSubtype<14, 2>, IsObjectOfTypeAndSubtype<14, 1>>, ZoneGroupTest>;
+using VolumeOrWalkableTest = IsEither<IsObjectOfTypeAndSubtype<0, 23>, IsWalkableActor>;
+using AreasTest = IsEither<ZoneGroupTest, IsObjectOrGroupMatching<VolumeOrWalkableTest>>;
+using SeekableAreaTest = IsBoth<IsWalkableActor, IsValidAndNot<IsObjectOfTypeAndSubtype<0, 25>>>;
+using SeekableAreasTest = IsObjectOrGroupMatching<SeekableAreaTest>;
+using WalkablesTest = IsEither<RoutingGroupTest, IsObjectOrGroupMatching<IsWalkableActor>>;
+using SurfacesTest = IsEither<RoutingGroupTest, IsObjectOrGroupMatching<IsWalkableSurface>>;
+using SceneSurfacesTest = IsObjectOrGroupMatching<
+    IsEither<IsEither<IsEither<IsObjectOfType<18>, IsObjectOfTypeAndSubtype<0, 9>>, IsObjectOfTypeAndSubtype<0, 8>>,
+             IsWalkableSurface>>;
+using PortalsAndAreasTest = IsObjectOrGroupMatching<IsEither<VolumeOrWalkableTest, IsObjectOfTypeAndSubtype<0, 3>>>;
+using EndObjectsTest = IsObjectOrGroupMatching<
+    IsEither<IsObjectOfTypeAndSubtype<0, 20>, IsEither<VolumeOrWalkableTest, IsObjectOfTypeAndSubtype<0, 3>>>>;
+// Without a suffix: a walkable actor other than a wait space, or a portal.
+using SeekableAreasOrPortalsTest =
+    IsObjectOrGroupMatching<IsEither<SeekableAreaTest, IsObjectOfTypeAndSubtype<0, 3>>>;
 // Without a suffix: avatars, and event kinds that create agents (trait 8).
 using AvatarsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 12>>;
 using AgentCreatingTest = IsObjectOrGroupMatching<HasTrait<8>>;
@@ -40,5 +59,15 @@ const std::shared_ptr<ObjectFilter>& Tallys();
 const std::shared_ptr<ObjectFilter>& Profiles();
 const std::shared_ptr<ObjectFilter>& SimRuns();
 const std::shared_ptr<ObjectFilter>& Networks();
+const std::shared_ptr<ObjectFilter>& Areas();
+const std::shared_ptr<ObjectFilter>& SeekableAreas();
+const std::shared_ptr<ObjectFilter>& Walkables();
+// Route banks, perimeters and zones, or walkable surfaces: "Surfaces".
+const std::shared_ptr<ObjectFilter>& Surfaces();
+// Reference geometry, visual-only actors, barriers or walkable surfaces:
+// "Surfaces" as well.
+const std::shared_ptr<ObjectFilter>& SceneSurfaces();
+const std::shared_ptr<ObjectFilter>& PortalsAndAreas();
+const std::shared_ptr<ObjectFilter>& EndObjects();
 
 }  // namespace MemberFilters

@@ -122,6 +122,18 @@ struct IsNetworkActor : ObjectFilterPolicy<IsNetworkActor> {
     static bool S_IncludeObject(const SimObject* object);
 };
 
+// A walkable actor (floor, link, path, stair, escalator, ramp, wait space,
+// elevator), reached the same way.
+struct IsWalkableActor : ObjectFilterPolicy<IsWalkableActor> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
+// A walkable actor that holds its walkable surface (paths and elevators
+// have none).
+struct IsWalkableSurface : ObjectFilterPolicy<IsWalkableSurface> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
 // The object's Enabled value; an object without it counts as enabled.
 struct IsObjectEnabled : ObjectFilterPolicy<IsObjectEnabled> {
     static bool S_IncludeObject(const SimObject* object) { return object != nullptr && object->IsEnabled(); }

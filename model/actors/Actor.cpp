@@ -9,6 +9,7 @@
 #include "model/ActorTypeTable.h"
 #include "model/ObjectFilter.h"
 #include "model/Settings.h"
+#include "model/actors/WalkableActor.h"
 #include "model/attrs/SettingsAttr.h"
 
 namespace {
@@ -75,4 +76,15 @@ bool IsCEActor::S_IncludeObject(const SimObject* object) {
 bool IsNetworkActor::S_IncludeObject(const SimObject* object) {
     const Actor* actor = ActorView(object);
     return actor != nullptr && actor->AsNetworkActor() != nullptr;
+}
+
+bool IsWalkableActor::S_IncludeObject(const SimObject* object) {
+    const Actor* actor = ActorView(object);
+    return actor != nullptr && actor->AsWalkableActor() != nullptr;
+}
+
+bool IsWalkableSurface::S_IncludeObject(const SimObject* object) {
+    const Actor* actor = ActorView(object);
+    const WalkableActor* walkable = actor != nullptr ? actor->AsWalkableActor() : nullptr;
+    return walkable != nullptr && walkable->GetWalkableSurface() != nullptr;
 }

@@ -53,6 +53,12 @@ boost::intrusive_ptr<geometry::MeshGeometry> MakeAvatarFigure() {
 
 }  // namespace
 
+boost::intrusive_ptr<geometry::MeshGeometry> GetDefaultFloorGeometry() {
+    static const boost::intrusive_ptr<geometry::MeshGeometry> mesh =
+        RectangleGeometryParameters(10.0, 10.0).CreateMeshGeometry();
+    return mesh;
+}
+
 boost::intrusive_ptr<geometry::MeshGeometry> GetDefaultBarrierGeometry() {
     static const boost::intrusive_ptr<geometry::MeshGeometry> mesh =
         BlockGeometryParameters(1.0, 1.0, 1.0).CreateMeshGeometry();

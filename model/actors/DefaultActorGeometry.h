@@ -6,10 +6,15 @@ namespace geometry {
 class MeshGeometry;
 }
 
-// The shapes new barriers, visual-only actors and avatar actors start with.
-// Each mesh is built once per process, on first use (concurrent first calls
-// build it once), and shared by reference count by every holder until an
-// edit gives that holder its own copy. Holders must not edit them in place.
+// The shapes new floors, barriers, visual-only actors and avatar actors
+// start with. Each mesh is built once per process, on first use (concurrent
+// first calls build it once), and shared by reference count by every holder
+// until an edit gives that holder its own copy. Holders must not edit them
+// in place.
+
+// The 10 m x 10 m rectangle of new floors from the rectangle generator:
+// x and z from -5 to 5 at height 0, facing up.
+boost::intrusive_ptr<geometry::MeshGeometry> GetDefaultFloorGeometry();
 
 // A 1 x 1 x 1 block from the block generator: x and z from -0.5 to 0.5,
 // y from 0.02 to 1.02.

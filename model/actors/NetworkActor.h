@@ -10,9 +10,13 @@
 class Agent;
 class Channel;
 class Connector;
+class FloorActor;
 class Marshal;
+class ObjectDB;
 class Waypoint;
 class Zone;
+struct LineSeg3d;
+struct Vec3f;
 
 // The actor base of everything in the route network. It answers zone
 // membership (from its membership sets while editing, from the zones frozen
@@ -81,6 +85,36 @@ public:
 
     float GetDistanceCost() const;
     float GetQueueCostFactor() const;
+
+    // --- floors below points
+    //
+    // Each search casts the segment from a point straight down by reach
+    // against the first geometry of every enabled floor with a mesh and
+    // takes the nearest hit; among equal distances the first in search order
+    // (the list's, or ascending id for the store's table) wins. Nothing found
+    // is null.
+
+    // The first point that finds any floor decides.
+    FloorActor* FindFloorBelow(const std::vector<Vec3f>& points, double reach) const;
+    FloorActor* FindFloorBelow(const Vec3f& point, double reach) const;
+    static FloorActor* FindFloorBelow(const ObjectDB& db, const Vec3f& point, double reach);
+    static FloorActor* FindFloorBelow(const std::vector<FloorActor*>& floors, const Vec3f& point, double reach);
+    // One entry per point.
+    static std::vector<FloorActor*> FindFloorsBelow(const std::vector<Vec3f>& points,
+                                                    const std::vector<FloorActor*>& floors, double reach);
+    std::vector<FloorActor*> FindFloorsBelow(const std::vector<Vec3f>& points, double reach) const;
+    // Two entries per goal line (its first, then its second point); a floor
+    // counts only when it also supports its point with the clearance around
+    // it (WalkableActor::IsPointSupported along the line).
+    std::vector<FloorActor*> FindFloorsBelowGoalPoints(const LineSeg3d& line, double clearance, double reach) const;
+    std::vector<FloorActor*> FindFloorsBelowGoalPoints(const std::vector<LineSeg3d>& lines, double clearance,
+                                                       double reach) const;
+    static std::vector<FloorActor*> FindFloorsBelowGoalPoints(const LineSeg3d& line,
+                                                              const std::vector<FloorActor*>& floors,
+                                                              double clearance, double reach);
+    static std::vector<FloorActor*> FindFloorsBelowGoalPoints(const std::vector<LineSeg3d>& lines,
+                                                              const std::vector<FloorActor*>& floors,
+                                                              double clearance, double reach);
 
     // --- rebuild markers
 
