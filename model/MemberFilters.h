@@ -23,11 +23,21 @@ using TallysTest = IsObjectOrGroupMatching<IsObjectOfType<4>>;
 using ProfilesTest = IsObjectOrGroupMatching<IsObjectOfType<5>>;
 using SimRunsTest = IsObjectOrGroupMatching<IsObjectOfType<13>>;
 using NetworksTest = IsObjectOrGroupMatching<IsObjectOfType<20>>;
+using GatesTest = IsObjectOrGroupMatching<IsGate>;
+// Scene objects that can be shown or hidden, simulation runs excepted.
+using SceneObjectsTest =
+    IsObjectOrGroupMatching<IsAllOf3<IsSceneObject, IsVisibleSupported, IsValidAndNot<IsObjectOfType<13>>>>;
+// Floors, circulation elements and elevators.
+using NetworkObjectsTest = IsObjectOrGroupMatching<
+    IsAnyOf3<IsObjectOfTypeAndSubtype<0, 2>, IsCEActor, IsObjectOfTypeAndSubtype<0, 24>>>;
+// Circulation elements other than links, and elevators.
+using VerticalNetworkObjectsTest = IsObjectOrGroupMatching<
+    IsBoth<IsEither<IsCEActor, IsObjectOfTypeAndSubtype<0, 24>>, IsValidAndNot<IsObjectOfTypeAndSubtype<0, 4>>>>;
 // Without a suffix: avatars, and event kinds that create agents (trait 8).
 using AvatarsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 12>>;
 using AgentCreatingTest = IsObjectOrGroupMatching<HasTrait<8>>;
 
-// "Floors", "Portals", ... "Networks".
+// "Floors", "Portals", ... "VerticalNetworkObjects".
 const std::shared_ptr<ObjectFilter>& Floors();
 const std::shared_ptr<ObjectFilter>& Portals();
 const std::shared_ptr<ObjectFilter>& Servers();
@@ -40,5 +50,9 @@ const std::shared_ptr<ObjectFilter>& Tallys();
 const std::shared_ptr<ObjectFilter>& Profiles();
 const std::shared_ptr<ObjectFilter>& SimRuns();
 const std::shared_ptr<ObjectFilter>& Networks();
+const std::shared_ptr<ObjectFilter>& Gates();
+const std::shared_ptr<ObjectFilter>& SceneObjects();
+const std::shared_ptr<ObjectFilter>& NetworkObjects();
+const std::shared_ptr<ObjectFilter>& VerticalNetworkObjects();
 
 }  // namespace MemberFilters
