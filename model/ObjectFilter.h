@@ -144,9 +144,13 @@ struct IsTransformable : ObjectFilterPolicy<IsTransformable> {
     static bool S_IncludeObject(const SimObject* object);
 };
 
+// An object is given and counts as enabled: its Enabled value is true, or
+// it has no Enabled attribute.
+inline bool IsNonNullAndEnabled(const SimObject* object) { return object != nullptr && object->IsEnabled(); }
+
 // The object's Enabled value; an object without it counts as enabled.
 struct IsObjectEnabled : ObjectFilterPolicy<IsObjectEnabled> {
-    static bool S_IncludeObject(const SimObject* object) { return object != nullptr && object->IsEnabled(); }
+    static bool S_IncludeObject(const SimObject* object) { return IsNonNullAndEnabled(object); }
 };
 
 // F with a member suffix of its own (context "ctxCollectionMemberSuffix"

@@ -53,6 +53,8 @@ Object* Add(ObjectDB& db, std::unique_ptr<Object> object) {
 
 TEST(FilterPredicates, NullFailsEveryOne) {
     EXPECT_FALSE(IsGate::S_IncludeObject(nullptr));
+    EXPECT_FALSE(IsNonNullAndEnabled(nullptr));
+    EXPECT_FALSE(IsObjectEnabled::S_IncludeObject(nullptr));
     EXPECT_FALSE(IsSceneObject::S_IncludeObject(nullptr));
     EXPECT_FALSE(IsVisibleSupported::S_IncludeObject(nullptr));
     EXPECT_FALSE(IsTransformable::S_IncludeObject(nullptr));
@@ -79,6 +81,13 @@ TEST(FilterPredicates, GatesAndVisibility) {
     EXPECT_TRUE(IsVisibleSupported::S_IncludeObject(&hidden));
     EXPECT_FALSE(IsVisibleSupported::S_IncludeObject(&plain));
     EXPECT_FALSE(IsSceneObject::S_IncludeObject(&hidden));
+
+    // Enabled: a missing attribute counts as on.
+    TestObject off("Off");
+    off.AddAttribute(std::make_unique<SimObjectAttr::Enabled>(BoolAttributeData(false)));
+    EXPECT_TRUE(IsNonNullAndEnabled(&plain));
+    EXPECT_FALSE(IsNonNullAndEnabled(&off));
+    EXPECT_FALSE(IsObjectEnabled::S_IncludeObject(&off));
 }
 
 TEST(FilterPredicates, OnlyTheFirstGeometryDecidesTransformable) {
