@@ -40,6 +40,10 @@ const std::shared_ptr<ObjectFilter>& SceneSurfaces() {
     static const std::shared_ptr<ObjectFilter> filter = Make<SceneSurfacesTest>("Surfaces");
     return filter;
 }
+PX_MEMBER_FILTER(Gates)
+PX_MEMBER_FILTER(SceneObjects)
+PX_MEMBER_FILTER(NetworkObjects)
+PX_MEMBER_FILTER(VerticalNetworkObjects)
 
 #undef PX_MEMBER_FILTER
 

@@ -42,11 +42,21 @@ using EndObjectsTest = IsObjectOrGroupMatching<
 // Without a suffix: a walkable actor other than a wait space, or a portal.
 using SeekableAreasOrPortalsTest =
     IsObjectOrGroupMatching<IsEither<SeekableAreaTest, IsObjectOfTypeAndSubtype<0, 3>>>;
+using GatesTest = IsObjectOrGroupMatching<IsGate>;
+// Scene objects that can be shown or hidden, simulation runs excepted.
+using SceneObjectsTest =
+    IsObjectOrGroupMatching<IsAllOf3<IsSceneObject, IsVisibleSupported, IsValidAndNot<IsObjectOfType<13>>>>;
+// Floors, circulation elements and elevators.
+using NetworkObjectsTest = IsObjectOrGroupMatching<
+    IsAnyOf3<IsObjectOfTypeAndSubtype<0, 2>, IsCEActor, IsObjectOfTypeAndSubtype<0, 24>>>;
+// Circulation elements other than links, and elevators.
+using VerticalNetworkObjectsTest = IsObjectOrGroupMatching<
+    IsBoth<IsEither<IsCEActor, IsObjectOfTypeAndSubtype<0, 24>>, IsValidAndNot<IsObjectOfTypeAndSubtype<0, 4>>>>;
 // Without a suffix: avatars, and event kinds that create agents (trait 8).
 using AvatarsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 12>>;
 using AgentCreatingTest = IsObjectOrGroupMatching<HasTrait<8>>;
 
-// "Floors", "Portals", ... "Networks".
+// "Floors", "Portals", ... "VerticalNetworkObjects".
 const std::shared_ptr<ObjectFilter>& Floors();
 const std::shared_ptr<ObjectFilter>& Portals();
 const std::shared_ptr<ObjectFilter>& Servers();
@@ -69,5 +79,9 @@ const std::shared_ptr<ObjectFilter>& Surfaces();
 const std::shared_ptr<ObjectFilter>& SceneSurfaces();
 const std::shared_ptr<ObjectFilter>& PortalsAndAreas();
 const std::shared_ptr<ObjectFilter>& EndObjects();
+const std::shared_ptr<ObjectFilter>& Gates();
+const std::shared_ptr<ObjectFilter>& SceneObjects();
+const std::shared_ptr<ObjectFilter>& NetworkObjects();
+const std::shared_ptr<ObjectFilter>& VerticalNetworkObjects();
 
 }  // namespace MemberFilters

@@ -6,7 +6,7 @@
 #include "attributes/WeightedGlobalIDVector.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectFilter.h"
-#include "model/ObjectReferenceCheck.h"
+#include "model/ReferenceCheck.h"
 #include "model/issues/ReferenceAttributeIssue.h"
 
 ObjectDBAttributeValidator::ObjectDBAttributeValidator() = default;
@@ -28,12 +28,13 @@ bool ObjectDBAttributeValidator::Validate(const Attribute& attribute, IssueSet& 
                 if (const std::shared_ptr<ObjectFilter>* own = traits.GetObjectFilter(1)) filter = *own;
             }
             if (!filter) filter = IsAlwaysTrue::S_GetShared();
-            ObjectReferenceCheck check(db_, filter, attribute.GetFlags());
-            const int result = value.GetDataType() == AttributeData::DataTypeVectorWeightedGlobalID
-                                   ? check.Check(attribute.GetWeightedGlobalIDVectorRef())
-                                   : check.Check(ids);
-            if (result != ObjectReferenceCheck::ResultOK) {
-                const std::shared_ptr<ReferenceAttributeIssue>& issue = check.GetIssue();
+            ReferenceCheck check(filter, attribute.GetFlags());
+            const ReferenceCheck::StatusType status =
+                value.GetDataType() == AttributeData::DataTypeVectorWeightedGlobalID
+                    ? check.CheckWeighted(db_, attribute.GetWeightedGlobalIDVectorRef())
+                    : check.Check(db_, ids);
+            if (status != ReferenceCheck::StatusOK) {
+                const std::shared_ptr<ReferenceAttributeIssue> issue = check.CreateIssue();
                 issue->SetAttribute(&attribute);
                 issue->SetAttributeTexts(&attribute);
                 issues.AddIssue(issue);

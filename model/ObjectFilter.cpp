@@ -1,6 +1,9 @@
 #include "model/ObjectFilter.h"
 
+#include "attributes/AttributeData.h"
 #include "core/Translator.h"
+#include "model/attrs/CEActorAttr.h"
+#include "model/attrs/SimObjectAttr.h"
 
 namespace {
 
@@ -57,4 +60,12 @@ bool IsValidAndNoneOf::Includes(const SimObject* object) const {
         if (Passes(filter, object)) return false;
     }
     return true;
+}
+
+bool IsGate::S_IncludeObject(const SimObject* object) {
+    return object != nullptr && object->GetAttributeData(CEActorAttr::GateEnabled::kAttributeID).GetBool();
+}
+
+bool IsVisibleSupported::S_IncludeObject(const SimObject* object) {
+    return object != nullptr && object->GetAttributes().HasAttribute(SimObjectAttr::Visible::kAttributeID);
 }

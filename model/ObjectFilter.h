@@ -134,9 +134,35 @@ struct IsWalkableSurface : ObjectFilterPolicy<IsWalkableSurface> {
     static bool S_IncludeObject(const SimObject* object);
 };
 
+// A gate: the object's CEActorAttr::GateEnabled reads true (an object
+// without that attribute is no gate).
+struct IsGate : ObjectFilterPolicy<IsGate> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
+// An object with a scene-object view.
+struct IsSceneObject : ObjectFilterPolicy<IsSceneObject> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
+// An object that has a Visible attribute, whatever its value.
+struct IsVisibleSupported : ObjectFilterPolicy<IsVisibleSupported> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
+// A scene object whose body's first geometry can be transformed; a later
+// transformable geometry does not count.
+struct IsTransformable : ObjectFilterPolicy<IsTransformable> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
+// An object is given and counts as enabled: its Enabled value is true, or
+// it has no Enabled attribute.
+inline bool IsNonNullAndEnabled(const SimObject* object) { return object != nullptr && object->IsEnabled(); }
+
 // The object's Enabled value; an object without it counts as enabled.
 struct IsObjectEnabled : ObjectFilterPolicy<IsObjectEnabled> {
-    static bool S_IncludeObject(const SimObject* object) { return object != nullptr && object->IsEnabled(); }
+    static bool S_IncludeObject(const SimObject* object) { return IsNonNullAndEnabled(object); }
 };
 
 // F with a member suffix of its own (context "ctxCollectionMemberSuffix"

@@ -10,7 +10,7 @@ PX_ATTRIBUTE_WITH_DEFAULT(BoundingBoxCentroid, Vec3AttributeData, NotSaved);
 PX_ATTRIBUTE_WITH_DEFAULT(BoundingBoxSize, Vec3AttributeData, NotSaved);
 PX_ATTRIBUTE_WITH_DEFAULT(Rotation, Vec3AttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(Scale, DoubleAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(TransformMembers);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(TransformMembers, GlobalIDVectorAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(Translation, Vec3AttributeData, Saved);
 
 }  // namespace TransformGroupAttr

@@ -71,6 +71,13 @@ public:
     bool ReadXml(const xml::Group* group) override;
     bool WriteXml(xml::Group* group) const override;
     bool ResetAttribute(int attributeId) override;
+    // The object's start, then: a TransformGroup naming a transform group
+    // of the store that does not list the object yet and accepts it adds
+    // the object to that group.
+    bool Init(const Settings* settings) override;
+    // A change of TransformGroup (not made by a group) moves the object
+    // from the old group's list to the new one's.
+    void HandleAttributeChange(const Attribute& attribute, const AttributeData& oldValue) override;
 
     // --- views of subclasses; null here
 
@@ -153,6 +160,14 @@ public:
     void SetGeometries(const std::vector<const geometry::Geometry*>& geometries, bool checkTopology);
     void ResetGeometryAtIndex(int index, const geometry::Geometry* geometry);
     bool AreAllGeometriesNonEmpty() const;
+
+    // --- transform-group membership, written by the group itself
+
+    // Writes groupId into TransformGroup (when the object has it) without
+    // touching any group's list.
+    void SetTransformGroupQuietly(const px::GlobalID& groupId);
+    // Resets TransformGroup, quietly, when it names groupId.
+    void LeaveTransformGroup(const px::GlobalID& groupId);
 
     // --- components
 

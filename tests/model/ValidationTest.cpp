@@ -5,7 +5,7 @@
 #include "model/CircularlyReferenceable.h"
 #include "model/ObjectColors.h"
 #include "model/ObjectDBAttributeValidator.h"
-#include "model/ObjectReferenceCheck.h"
+#include "model/ReferenceCheck.h"
 #include "model/issues/ReferenceAttributeIssue.h"
 #include "ModelTestSupport.h"
 
@@ -177,72 +177,72 @@ TEST(AttributeValidation, TheCheckReportsTheFirstProblem) {
     Fixture f;
     const px::GlobalID off = f.off->GetGlobalID();
     const px::GlobalID floor = f.floor->GetGlobalID();
-    ObjectReferenceCheck check(f.store.db, std::make_shared<IsObjectOfType<14>>(), 0);
-    EXPECT_EQ(check.Check({MakeId(90), floor, off}), ObjectReferenceCheck::ResultUnknownObjects);
-    EXPECT_EQ(check.Check({floor, off}), ObjectReferenceCheck::ResultWrongType);
-    EXPECT_EQ(check.Check({off, off}), ObjectReferenceCheck::ResultDisabled);
-    EXPECT_EQ(check.GetIssue()->GetData("ReferenceGlobalIDs").GetVectorGlobalID(), std::vector<px::GlobalID>{off});
-    EXPECT_EQ(check.Check({f.zone->GetGlobalID()}), ObjectReferenceCheck::ResultOK);
-    EXPECT_EQ(check.GetIssue(), nullptr);
-    ObjectReferenceCheck unfiltered(f.store.db, nullptr, 0);
-    EXPECT_EQ(unfiltered.Check({floor}), ObjectReferenceCheck::ResultOK);
+    ReferenceCheck check(std::make_shared<IsObjectOfType<14>>());
+    EXPECT_EQ(check.Check(f.store.db, {MakeId(90), floor, off}), ReferenceCheck::StatusUnknownObjects);
+    EXPECT_EQ(check.Check(f.store.db, {floor, off}), ReferenceCheck::StatusWrongType);
+    EXPECT_EQ(check.Check(f.store.db, {off, off}), ReferenceCheck::StatusDisabled);
+    EXPECT_EQ(check.CreateIssue()->GetData("ReferenceGlobalIDs").GetVectorGlobalID(),
+              (std::vector<px::GlobalID>{off, off}));
+    EXPECT_EQ(check.Check(f.store.db, {f.zone->GetGlobalID()}), ReferenceCheck::StatusOK);
+    EXPECT_EQ(check.CreateIssue(), nullptr);
+    ReferenceCheck unfiltered;
+    EXPECT_EQ(unfiltered.Check(f.store.db, {floor}), ReferenceCheck::StatusOK);
 }
 
-TEST(AttributeValidation, CollectionsWithoutUsableMembers) {
+TEST(AttributeValidation, GroupsWithoutUsableMembers) {
     Fixture f;
     TestObject* cordon = AddTo(*f.store, MakeObject("Cordon", 0, 22));
     TestObject* offCordon = AddTo(*f.store, MakeObject("OffCordon", 0, 22));
     offCordon->AddAttribute(std::make_unique<SimObjectAttr::Enabled>(BoolAttributeData(false)));
-    const auto collection = [&f](const char* name, const std::vector<px::GlobalID>& members,
-                                 int kind = GroupObjectEnums::GroupCollection) {
+    const auto group = [&f](const char* name, const std::vector<px::GlobalID>& members,
+                            int kind = GroupObjectEnums::GroupCollection) {
         return modeltest::AddGroup(*f.store, name, members, kind)->GetGlobalID();
     };
-    const px::GlobalID usable = collection("Usable", {f.floor->GetGlobalID(), cordon->GetGlobalID()});
-    const px::GlobalID empty = collection("Empty", {});
-    const px::GlobalID disabledOnly = collection("DisabledOnly", {offCordon->GetGlobalID()});
-    const px::GlobalID floorsOnly = collection("FloorsOnly", {f.floor->GetGlobalID()});
-    const px::GlobalID nested = collection("Nested", {usable});
-    const px::GlobalID emptyZone = collection("EmptyZone", {}, GroupObjectEnums::GroupZone);
+    const px::GlobalID usable = group("Usable", {f.floor->GetGlobalID(), cordon->GetGlobalID()});
+    const px::GlobalID empty = group("Empty", {});
+    const px::GlobalID disabledOnly = group("DisabledOnly", {offCordon->GetGlobalID()});
+    const px::GlobalID floorsOnly = group("FloorsOnly", {f.floor->GetGlobalID()});
+    const px::GlobalID nested = group("Nested", {usable});
+    const px::GlobalID emptyZone = group("EmptyZone", {}, GroupObjectEnums::GroupZone);
 
-    // Members count when the filter passes them, they are enabled and they
-    // are no groups; other group kinds count as themselves.
+    // A member counts when the filter passes it and it is enabled; a member
+    // group counts as itself. Every group kind is looked into.
     const auto cordons = std::make_shared<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 22>>>();
+    const auto groupsOnly = std::make_shared<IsObjectOfType<14>>();
     const struct {
         const char* what;
         std::shared_ptr<ObjectFilter> filter;
         std::vector<px::GlobalID> ids;
-        int result;
+        int status;
         int category;
     } cases[] = {
-        {"usable", cordons, {usable}, ObjectReferenceCheck::ResultOK, 0},
-        {"empty alone", nullptr, {empty}, ObjectReferenceCheck::ResultUnusableCollections, 3},
+        {"usable", cordons, {usable}, ReferenceCheck::StatusOK, 0},
+        {"empty alone", nullptr, {empty}, ReferenceCheck::StatusUnusableGroups, 3},
         {"empty beside a cordon", nullptr, {cordon->GetGlobalID(), empty},
-         ObjectReferenceCheck::ResultPartlyUnusableCollections, 2},
-        {"disabled members", cordons, {disabledOnly}, ObjectReferenceCheck::ResultUnusableCollections, 3},
-        {"members the filter refuses", nullptr, {floorsOnly}, ObjectReferenceCheck::ResultOK, 0},
-        {"nested", nullptr, {nested, usable}, ObjectReferenceCheck::ResultPartlyUnusableCollections, 2},
-        {"an empty zone is no collection", nullptr, {emptyZone}, ObjectReferenceCheck::ResultOK, 0},
-        {"wrong type first", cordons, {empty}, ObjectReferenceCheck::ResultWrongType, 3},
-        {"disabled first", nullptr, {f.off->GetGlobalID(), empty}, ObjectReferenceCheck::ResultDisabled, 3},
+         ReferenceCheck::StatusPartlyUnusableGroups, 2},
+        {"disabled members", cordons, {disabledOnly}, ReferenceCheck::StatusDisabled, 3},
+        {"members the filter rejects", groupsOnly, {floorsOnly}, ReferenceCheck::StatusUnusableGroups, 3},
+        {"a usable member group", nullptr, {nested, usable}, ReferenceCheck::StatusOK, 0},
+        {"an empty zone too", nullptr, {emptyZone}, ReferenceCheck::StatusUnusableGroups, 3},
+        {"a rejected empty group", cordons, {empty}, ReferenceCheck::StatusUnusableGroups, 3},
+        {"disabled first", nullptr, {f.off->GetGlobalID(), empty}, ReferenceCheck::StatusDisabled, 3},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        ObjectReferenceCheck check(f.store.db, c.filter, 0);
-        EXPECT_EQ(check.Check(c.ids), c.result);
-        if (c.result == ObjectReferenceCheck::ResultOK) {
-            EXPECT_EQ(check.GetIssue(), nullptr);
+        ReferenceCheck check(c.filter);
+        EXPECT_EQ(check.Check(f.store.db, c.ids), c.status);
+        if (c.status == ReferenceCheck::StatusOK) {
+            EXPECT_EQ(check.CreateIssue(), nullptr);
             continue;
         }
-        EXPECT_EQ(check.GetIssue()->GetCategory(), c.category);
+        EXPECT_EQ(check.CreateIssue()->GetCategory(), c.category);
     }
 
-    // Through the validator: 6013 naming the collections. (An attribute
-    // that admits groups only would judge the members by that filter too, as
-    // gathering with it does.)
-    f.holder->GetAttribute(MembersAttr::kAttributeID)->SetValue(std::vector<px::GlobalID>{usable, empty, empty});
+    // Through the validator: 6013 naming the groups without usable members.
+    f.holder->GetAttribute(MembersAttr::kAttributeID)->SetValue(std::vector<px::GlobalID>{usable, empty, emptyZone});
     EXPECT_EQ(f.Validate(MembersAttr::kAttributeID), std::vector<int>{6013});
     EXPECT_EQ(f.last->GetCategory(), 2);
-    EXPECT_EQ(f.last->GetData("ReferenceGlobalIDs").GetVectorGlobalID(), std::vector<px::GlobalID>{empty});
+    EXPECT_EQ(f.last->GetData("ReferenceGlobalIDs").GetVectorGlobalID(), (std::vector<px::GlobalID>{empty, emptyZone}));
 }
 
 // A logic value that refers to the objects of a fixed path.
