@@ -351,6 +351,11 @@ public:
     // The two edges whose midpoints lie furthest apart (the first such pair
     // in edge order); false, nothing written, with fewer than two edges.
     bool GetFurthestEdgeMidpoints(int* edge1, int* edge2, Vec3d* midpoint1, Vec3d* midpoint2) const;
+    // The name the walkable actors use for the same search: i < j, p0 the
+    // midpoint of edge i, p1 that of edge j.
+    bool FindFarthestEdgePair(int* i, int* j, Vec3d* p0, Vec3d* p1) const {
+        return GetFurthestEdgeMidpoints(i, j, p0, p1);
+    }
 
     // Principal axes of the faces' area about the area centroid. 2D: in the
     // plane of normal, axis2 along the direction the area spreads most,

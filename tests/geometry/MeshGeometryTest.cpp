@@ -251,6 +251,40 @@ TEST(MeshGeometry, SphereAndFurthestEdgeMidpoints) {
     EXPECT_FALSE(MeshGeometry().GetFurthestEdgeMidpoints(&e1, &e2, &m1, &m2));
 }
 
+TEST(MeshGeometry, FarthestEdgePairSpansAFlatPlateAlongItsLength) {
+    // A 5 x 2 plate on the ground: its short ends are the pair, so a goal
+    // line between them runs down the plate's length.
+    const MeshGeometry plate({{-2.5, 0, -1}, {2.5, 0, -1}, {2.5, 0, 1}, {-2.5, 0, 1}}, {{0, 2, 1}, {0, 3, 2}});
+    int i = -1, j = -1;
+    Vec3d p0, p1;
+    ASSERT_TRUE(plate.FindFarthestEdgePair(&i, &j, &p0, &p1));
+    EXPECT_LT(i, j);
+    const auto midpoint = [&](int edge) {
+        const MeshEdge& e = plate.GetEdge(edge);
+        return Vec3d::S_Midpoint(plate.GetPoints()[static_cast<std::size_t>(e.vertex0)],
+                                 plate.GetPoints()[static_cast<std::size_t>(e.vertex1)]);
+    };
+    EXPECT_EQ(p0, midpoint(i));
+    EXPECT_EQ(p1, midpoint(j));
+    EXPECT_EQ((p1 - p0).LengthSquared(), 25.0);
+    EXPECT_EQ(p0.y, 0.0);
+    EXPECT_EQ(p0.z, 0.0);
+    EXPECT_EQ(p1.z, 0.0);
+
+    // Ties keep the first pair in edge order, as the longer name does.
+    int a = -1, b = -1;
+    ASSERT_TRUE(test::MakeSquare().FindFarthestEdgePair(&a, &b, nullptr, nullptr));
+    EXPECT_EQ(a, 0);
+    EXPECT_EQ(b, 4);
+
+    // Fewer than two edges: false, outputs untouched.
+    a = 7;
+    p0 = Vec3d(1, 2, 3);
+    EXPECT_FALSE(MeshGeometry().FindFarthestEdgePair(&a, &b, &p0, &p1));
+    EXPECT_EQ(a, 7);
+    EXPECT_EQ(p0, Vec3d(1, 2, 3));
+}
+
 TEST(MeshGeometry, FaceNormalsAndTypeQueries) {
     const MeshGeometry mesh({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}, {1, 0, 0}}, {{0, 1, 2}, {0, 3, 1}});
     const std::vector<Vec3d> normals = mesh.GetFaceNormals();
