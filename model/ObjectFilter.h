@@ -134,6 +134,12 @@ struct IsWalkableSurface : ObjectFilterPolicy<IsWalkableSurface> {
     static bool S_IncludeObject(const SimObject* object);
 };
 
+// A portal (or a class derived from one) that agents may leave by: any
+// network behaviour but "Entrance only", as frozen at compile once compiled.
+struct IsPortalExit : ObjectFilterPolicy<IsPortalExit> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
 // The object's Enabled value; an object without it counts as enabled.
 struct IsObjectEnabled : ObjectFilterPolicy<IsObjectEnabled> {
     static bool S_IncludeObject(const SimObject* object) { return object != nullptr && object->IsEnabled(); }
