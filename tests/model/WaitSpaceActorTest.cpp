@@ -76,6 +76,9 @@ TEST(WaitSpaceActor, NewWaitSpacesShareThePlateAndRunTheirGoalLineAlongIt) {
     EXPECT_EQ(box.max, Vec3d(2.5, 0.02, 1));
     ASSERT_NE(waitSpace.GetWalkableSurface(), nullptr);
     EXPECT_NE(waitSpace.GetWalkableSurface(), other.GetWalkableSurface());
+    // No cell size of its own (its floor's comes with the route network).
+    EXPECT_FALSE(waitSpace.HasMapResolution());
+    EXPECT_EQ(waitSpace.GetMapResolution(), 0.0f);
 
     // Three points along the long axis, 0.2 in from the short ends.
     EXPECT_EQ(waitSpace.GetGoalGeometryIndex(), 1);
@@ -193,8 +196,13 @@ TEST(WaitSpaceActor, FloorIsTheOneWithinAMetreUnderEveryGoalPoint) {
     waitSpace->RebuildNetwork();
     EXPECT_EQ(DirtyOf(*waitSpace), dirty) << "nothing changed";
 
+    // 0.99 m between the goal points and the floor: still within reach.
+    waitSpace->Translate(Vec3d(0, 0.95, 0));
+    waitSpace->RebuildNetwork();
+    EXPECT_EQ(FloorOf(*waitSpace), floor->GetGlobalID());
+
     // 1.5 m up: out of reach of the floor, still over itself.
-    waitSpace->Translate(Vec3d(0, 1.5, 0));
+    waitSpace->Translate(Vec3d(0, 0.55, 0));
     waitSpace->RebuildNetwork();
     EXPECT_FALSE(FloorOf(*waitSpace).IsValid());
     EXPECT_EQ(waitSpace->GetFloor(), nullptr);
