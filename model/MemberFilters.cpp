@@ -19,6 +19,7 @@ std::shared_ptr<ObjectFilter> Make(const char* suffix) {
 
 PX_MEMBER_FILTER(Floors)
 PX_MEMBER_FILTER(Portals)
+PX_MEMBER_FILTER(ExitPortals)
 PX_MEMBER_FILTER(Servers)
 PX_MEMBER_FILTER(Cordons)
 PX_MEMBER_FILTER(Elevators)

@@ -13,6 +13,8 @@ namespace MemberFilters {
 
 using FloorsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 2>>;
 using PortalsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>;
+// A portal agents may leave by, or a group with any portal among its members.
+using ExitPortalsTest = IsEither<IsPortalExit, IsGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>;
 using ServersTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 20>>;
 using CordonsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 22>>;
 using ElevatorsTest = IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 24>>;
@@ -59,6 +61,7 @@ using AgentCreatingTest = IsObjectOrGroupMatching<HasTrait<8>>;
 // "Floors", "Portals", ... "VerticalNetworkObjects".
 const std::shared_ptr<ObjectFilter>& Floors();
 const std::shared_ptr<ObjectFilter>& Portals();
+const std::shared_ptr<ObjectFilter>& ExitPortals();
 const std::shared_ptr<ObjectFilter>& Servers();
 const std::shared_ptr<ObjectFilter>& Cordons();
 const std::shared_ptr<ObjectFilter>& Elevators();

@@ -160,6 +160,12 @@ struct IsTransformable : ObjectFilterPolicy<IsTransformable> {
 // it has no Enabled attribute.
 inline bool IsNonNullAndEnabled(const SimObject* object) { return object != nullptr && object->IsEnabled(); }
 
+// A portal (or a class derived from one) that agents may leave by: any
+// network behaviour but "Entrance only", as frozen at compile once compiled.
+struct IsPortalExit : ObjectFilterPolicy<IsPortalExit> {
+    static bool S_IncludeObject(const SimObject* object);
+};
+
 // The object's Enabled value; an object without it counts as enabled.
 struct IsObjectEnabled : ObjectFilterPolicy<IsObjectEnabled> {
     static bool S_IncludeObject(const SimObject* object) { return IsNonNullAndEnabled(object); }

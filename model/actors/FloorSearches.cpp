@@ -1,4 +1,4 @@
-// The network actor's searches for the floor below a point.
+// The network actor's searches for the floor or wait space below a point.
 #include "geometry/Geometry.h"
 #include "geometry/MeshGeometry.h"
 #include "math/Segment3d.h"
@@ -7,15 +7,16 @@
 #include "model/ObjectDB.h"
 #include "model/actors/FloorActor.h"
 #include "model/actors/NetworkActor.h"
+#include "model/actors/WaitSpaceActor.h"
 #include "model/scene/Body.h"
 
 namespace {
 
 // The candidate's distance from point to the first hit of the segment down
-// by reach; false when the floor is no candidate or the segment misses.
-bool DistanceBelow(const FloorActor* floor, const Vec3f& point, float reach, float& distance) {
-    if (floor == nullptr || !floor->IsEnabled()) return false;
-    const Body* body = floor->GetBody();
+// by reach; false when the actor is no candidate or the segment misses.
+bool DistanceBelow(const WalkableActor* actor, const Vec3f& point, float reach, float& distance) {
+    if (actor == nullptr || !actor->IsEnabled()) return false;
+    const Body* body = actor->GetBody();
     if (body == nullptr || !body->HasGeometry()) return false;
     const geometry::Geometry* geometry = body->GetGeometry();
     const geometry::MeshGeometry* mesh = geometry != nullptr ? geometry->AsMeshGeometry() : nullptr;
@@ -24,25 +25,28 @@ bool DistanceBelow(const FloorActor* floor, const Vec3f& point, float reach, flo
 }
 
 // The nearest candidate in the order the walk hands them over.
-class NearestFloor {
+template <class T>
+class Nearest {
 public:
-    NearestFloor(const Vec3f& point, double reach) : point_(point), reach_(static_cast<float>(reach)) {}
-    void Consider(FloorActor* floor) {
+    Nearest(const Vec3f& point, double reach) : point_(point), reach_(static_cast<float>(reach)) {}
+    void Consider(T* actor) {
         float distance = 0.0f;
-        if (!DistanceBelow(floor, point_, reach_, distance)) return;
+        if (!DistanceBelow(actor, point_, reach_, distance)) return;
         if (best_ == nullptr || distance < bestDistance_) {
-            best_ = floor;
+            best_ = actor;
             bestDistance_ = distance;
         }
     }
-    FloorActor* Get() const { return best_; }
+    T* Get() const { return best_; }
 
 private:
     Vec3f point_;
     float reach_;
-    FloorActor* best_ = nullptr;
+    T* best_ = nullptr;
     float bestDistance_ = 0.0f;
 };
+
+using NearestFloor = Nearest<FloorActor>;
 
 std::vector<Vec3f> GoalPoints(const std::vector<LineSeg3d>& lines) {
     std::vector<Vec3f> points;
@@ -75,6 +79,12 @@ std::vector<FloorActor*> KeepSupported(std::vector<FloorActor*> found, const std
 FloorActor* NetworkActor::FindFloorBelow(const ObjectDB& db, const Vec3f& point, double reach) {
     NearestFloor nearest(point, reach);
     for (FloorActor* floor : db.GetTable<FloorActor>()) nearest.Consider(floor);
+    return nearest.Get();
+}
+
+WaitSpaceActor* NetworkActor::FindWaitSpaceBelow(const ObjectDB& db, const Vec3f& point, double reach) {
+    Nearest<WaitSpaceActor> nearest(point, reach);
+    for (WaitSpaceActor* waitSpace : db.GetTable<WaitSpaceActor>()) nearest.Consider(waitSpace);
     return nearest.Get();
 }
 

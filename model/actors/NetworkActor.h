@@ -13,6 +13,7 @@ class Connector;
 class FloorActor;
 class Marshal;
 class ObjectDB;
+class WaitSpaceActor;
 class Waypoint;
 class Zone;
 struct LineSeg3d;
@@ -103,6 +104,8 @@ public:
     static std::vector<FloorActor*> FindFloorsBelow(const std::vector<Vec3f>& points,
                                                     const std::vector<FloorActor*>& floors, double reach);
     std::vector<FloorActor*> FindFloorsBelow(const std::vector<Vec3f>& points, double reach) const;
+    // The same search over the store's enabled wait spaces.
+    static WaitSpaceActor* FindWaitSpaceBelow(const ObjectDB& db, const Vec3f& point, double reach);
     // Two entries per goal line (its first, then its second point); a floor
     // counts only when it also supports its point with the clearance around
     // it (WalkableActor::IsPointSupported along the line).
