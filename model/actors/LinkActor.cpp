@@ -142,7 +142,11 @@ void LinkActor::HandleAttributeChange(const Attribute& attribute, const Attribut
             } else {
                 clone->SetLength(value);
             }
-            SetGeometry(clone.get(), true);
+            // A refused size leaves the rectangle, and the entered value in
+            // the attribute, as they are.
+            if (clone->GetWidth() != rectangle->GetWidth() || clone->GetLength() != rectangle->GetLength()) {
+                SetGeometry(clone.get(), true);
+            }
         }
     }
     if (id == LinkAttr::GeometryType::kAttributeID) {
