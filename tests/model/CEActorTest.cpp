@@ -16,6 +16,10 @@
 #include "math/ContinuousDistributions.h"
 #include "math/Tri3d.h"
 #include "model/ObjectFilter.h"
+#include "model/actors/EscalatorActor.h"
+#include "model/actors/PathActor.h"
+#include "model/actors/RampActor.h"
+#include "model/actors/StairActor.h"
 #include "model/attrs/DrawFlagAttr.h"
 #include "model/attrs/LinkAttr.h"
 #include "model/attrs/NetworkActorAttr.h"
@@ -695,4 +699,30 @@ TEST(CEActor, AnEndMapStaysOnWhileTheElementOrTheFloorUnderThatEndShowsIt) {
     SetFloors(*link, low->GetGlobalID(), px::GlobalID());
     show(*other, px::GlobalID(), -1);
     EXPECT_FALSE(link->GetAttributeData(box).GetBool());
+}
+
+// ------------------------------------------------------------ object store
+
+TEST(CEActor, EachKindEntersTheTablesOfItsClassAndItsBases) {
+    Store store;
+    LinkActor* link = AddLink(*store, "L");
+    auto* path = static_cast<PathActor*>(store->AddObject(std::make_unique<PathActor>(px::GlobalID(), -1, "P")));
+    auto* stair = static_cast<StairActor*>(store->AddObject(std::make_unique<StairActor>(px::GlobalID(), -1, "S")));
+    auto* ramp = static_cast<RampActor*>(store->AddObject(std::make_unique<RampActor>(px::GlobalID(), -1, "R")));
+    auto* escalator =
+        static_cast<EscalatorActor*>(store->AddObject(std::make_unique<EscalatorActor>(px::GlobalID(), -1, "E")));
+    EXPECT_EQ(store->GetTable<LinkActor>().Find(link->GetID()), link);
+    EXPECT_EQ(store->GetTable<PathActor>().Find(path->GetID()), path);
+    EXPECT_EQ(store->GetTable<StairActor>().Find(stair->GetID()), stair);
+    EXPECT_EQ(store->GetTable<RampActor>().Find(ramp->GetID()), ramp);
+    EXPECT_EQ(store->GetTable<EscalatorActor>().Find(escalator->GetID()), escalator);
+    EXPECT_EQ(store->GetTable<VerticalCEActor>().size(), 3u);
+    EXPECT_EQ(store->GetTable<CEActor>().size(), 5u);
+    EXPECT_EQ(store->GetTable<WalkableActor>().size(), 5u);
+    EXPECT_EQ(store->GetTable<LinkActor>().size(), 1u);
+    EXPECT_EQ(store->GetObject<CEActor>(stair->GetID()), stair);
+    EXPECT_EQ(store->GetObject<LinkActor>(stair->GetID()), nullptr);
+    store->RemoveObject(stair);
+    EXPECT_EQ(store->GetTable<VerticalCEActor>().size(), 2u);
+    EXPECT_EQ(store->GetTable<CEActor>().size(), 4u);
 }
