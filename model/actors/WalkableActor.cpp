@@ -12,6 +12,7 @@
 #include "math/UpVector.h"
 #include "model/ObjectDB.h"
 #include "model/actors/WalkableSurface.h"
+#include "model/attrs/CEActorAttr.h"
 #include "model/attrs/DrawFlagAttr.h"
 #include "model/attrs/SurfaceAttr.h"
 #include "model/attrs/WalkableActorAttr.h"
@@ -326,6 +327,21 @@ void WalkableActor::HandleAttributeChange(const Attribute& attribute, const Attr
         if (owner->GetObjectType() == 0 && (subtype == 3 || subtype == 25)) {
             owner->ResetAttribute(DrawFlagAttr::DrawApproachMap::kAttributeID);
         }
+    } else if (map == DrawFlagAttr::DrawBallApproachMap::kAttributeID ||
+               map == DrawFlagAttr::DrawBoxApproachMap::kAttributeID) {
+        // An element's end map stays on while the element itself or the
+        // floor under that end still shows it.
+        const Actor* actor = owner->AsSceneObject() != nullptr ? owner->AsSceneObject()->AsActor() : nullptr;
+        if (actor == nullptr || actor->AsCEActor() == nullptr) return;
+        const int floorId = map == DrawFlagAttr::DrawBallApproachMap::kAttributeID ? CEActorAttr::FloorAlpha::kAttributeID
+                                                                                   : CEActorAttr::FloorOmega::kAttributeID;
+        const auto shows = [&](const SimObject* surface) {
+            if (surface == nullptr) return false;
+            const AttributePairData& source = surface->GetAttributeData(DrawFlagAttr::MapSource::kAttributeID).GetPairRef();
+            return source.GetFirst().GetGlobalID() == shown && source.GetSecond().GetInt() == map;
+        };
+        if (shows(owner) || shows(db->GetObject(owner->GetAttributeData(floorId).GetGlobalID()))) return;
+        owner->ResetAttribute(map);
     }
 }
 

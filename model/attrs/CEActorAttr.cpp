@@ -2,9 +2,11 @@
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/DistributionAttributeData.h"
+#include "attributes/SetAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "attributes/kinds/EnumAttributeData.h"
+#include "model/ObjectFilter.h"
 
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(CEActorAttr, ActionAlphaEnter, "AttrCEActorActionAlphaEnter", "ctxCEObject",
                                 "Ball Entry Action")
@@ -14,7 +16,9 @@ PX_DEFINE_ATTRIBUTE_DESCRIPTION(CEActorAttr, ActionOmegaEnter, "AttrCEActorActio
                                 "Box Entry Action")
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(CEActorAttr, ActionOmegaExit, "AttrCEActorActionOmegaExit", "ctxCEObject",
                                 "Box Exit Action")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(CEActorAttr, Bank, "AttrCEActorBank", "ctxCEObject", "Bank")
+// Route banks only (groups of group type 2).
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(CEActorAttr, Bank, "AttrCEActorBank", "ctxCEObject", "Bank",
+                                       (std::make_shared<IsObjectOfTypeAndSubtype<14, 2>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(CEActorAttr, ControlFlowEnabled, "AttrCEActorControlFlowEnabled", "ctxCEObject",
                                  "Flow Limit Enabled", false)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(CEActorAttr, ControlFlowRate, "AttrCEActorControlFlowRate", "ctxCEObject",
@@ -58,7 +62,9 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(CEActorAttr, MarshalEnabled, "AttrCEActorMarsha
                                  "Apply Queue Force", true)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(CEActorAttr, OpposingFlowCostFactor, "AttrCEActorOpposingFlowCostFactor",
                                  "ctxCEObject", "Opposing Flow Cost", 1.0)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(CEActorAttr, Perimeters, "AttrCEActorPerimeters", "ctxCEObject", "Perimeters")
+// Perimeters only (groups of group type 1).
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(CEActorAttr, Perimeters, "AttrCEActorPerimeters", "ctxCEObject", "Perimeters",
+                                       (std::make_shared<IsObjectOfTypeAndSubtype<14, 1>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(CEActorAttr, PriorityCommitWhenWaiting, "AttrCEActorPriorityCommitWhenWaiting",
                                  "ctxCEObject", "Priority Commit to Wait", false)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(CEActorAttr, PriorityCost, "AttrCEActorPriorityCost", "ctxCEObject",
