@@ -814,8 +814,8 @@ TEST(AttributeClasses, EveryClassMatchesItsTableRow) {
     }
     EXPECT_EQ(Classes().size(), 578u);
     EXPECT_EQ(ids.size(), Classes().size()) << "indices are not distinct";
-    EXPECT_EQ(attributeClasses, 470);
-    EXPECT_EQ(descriptions, 108);
+    EXPECT_EQ(attributeClasses, 482);
+    EXPECT_EQ(descriptions, 96);
 }
 
 TEST(AttributeClasses, DefaultConstantsBelongToTheClassesWithTheirOwnDefault) {
