@@ -56,6 +56,7 @@ px_add_fuzz_target(model_object_tables DEPENDS px_model)
 px_add_fuzz_target(model_project_settings DEPENDS px_model)
 px_add_fuzz_target(model_enum_date_xml DEPENDS px_model)
 px_add_fuzz_target(model_body_xml DEPENDS px_model)
+px_add_fuzz_target(model_server_elevator_xml DEPENDS px_model)
 
 # engine
 px_add_fuzz_target(engine_time_text DEPENDS px_engine)
