@@ -8,6 +8,7 @@
 
 #include "attributes/IssueSet.h"
 #include "attributes/SingleValueAttributeData.h"
+#include "core/Exception.h"
 #include "core/Logger.h"
 #include "geometry/MeshGeometry.h"
 #include "math/Tri3d.h"
@@ -48,6 +49,15 @@ void AddFloors(ObjectDB& db) {
   db.AddObject(std::move(upper));
 }
 
+// The project readers raise on some malformed shapes; whatever the read left
+// in place is used all the same.
+void Read(SimObject& object, const xml::Group& group) {
+  try {
+    object.ReadXml(&group);
+  } catch (const vq::Exception&) {
+  }
+}
+
 void Exercise(NetworkActor& actor, const std::shared_ptr<ObjectDB>& db) {
   actor.RebuildNetwork();
   IssueSet issues;
@@ -72,7 +82,7 @@ PX_FUZZ_TARGET(data, size)
   px::fuzz::ForEachGroup(*root, [&](const xml::Group& group) {
     if (read++ >= 8) return;
     auto* lift = static_cast<ElevatorActor*>(db->AddObject(std::make_unique<ElevatorActor>(px::GlobalID(), -1, "")));
-    lift->ReadXml(&group);
+    Read(*lift, group);
     Exercise(*lift, db);
     lift->GetStops();
     lift->GetBallToBoxDistance();
@@ -80,7 +90,7 @@ PX_FUZZ_TARGET(data, size)
     lift->UpdateGoalPoints();
 
     auto* server = static_cast<ServerActor*>(db->AddObject(std::make_unique<ServerActor>(px::GlobalID(), -1, "")));
-    server->ReadXml(&group);
+    Read(*server, group);
     Exercise(*server, db);
     server->GetCapacity();
     server->GetProcessorCapacity();
