@@ -309,7 +309,9 @@ namespace {
 template <class T>
 bool CheckRange(SimObject& object, const Attribute* attribute, T value, T minimum, T maximum, IssueSet& issues) {
     std::shared_ptr<AttributeIssue> issue;
-    if (minimum > value) {
+    // A value that is not a number lies in no range: it is reported as below
+    // the minimum.
+    if (!(value >= minimum)) {
         issue = AttributeIssue::MakeValueBelowMinimum(static_cast<double>(value), static_cast<double>(minimum));
     } else if (maximum < value) {
         issue = AttributeIssue::MakeValueAboveMaximum(static_cast<double>(value), static_cast<double>(maximum));

@@ -165,8 +165,8 @@ public:
     // problems go into issues.
     virtual bool Validate(IssueSet& issues);
     virtual bool ValidateAttribute(const Attribute* attribute, IssueSet& issues);
-    // Range checks of one attribute's value (limits included); true for a
-    // null, disabled or exempt attribute.
+    // Range checks of one attribute's value (limits included; NaN fails as
+    // below the minimum); true for a null, disabled or exempt attribute.
     bool CheckAttributeRange(const Attribute* attribute, double minimum, double maximum, IssueSet& issues);
     bool CheckAttributeRange(const Attribute* attribute, int minimum, int maximum, IssueSet& issues);
     // Same GlobalID, name and attribute values (attributes not compared

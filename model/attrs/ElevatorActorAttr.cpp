@@ -4,6 +4,18 @@
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "attributes/kinds/EnumAttributeData.h"
+#include "model/ObjectFilter.h"
+
+namespace {
+
+// Each floor list has a filter object of its own: a floor, or a group with
+// a floor among its members.
+std::shared_ptr<ObjectFilter> FloorsFilter() {
+    return std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 2>>>>(
+        "Floors");
+}
+
+}  // namespace
 
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, ActionEnter, "AttrElevatorActorActionEnter", "ctxElevator",
                                 "Entry Action")
@@ -11,7 +23,8 @@ PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, ActionExit, "AttrElevatorActo
                                 "Exit Action")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, BallGoalLineCount, "AttrElevatorActorBallGoalLineCount",
                                  "ctxDefault", "", 0)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, Bank, "AttrElevatorActorElevatorBank", "ctxElevator", "Bank")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, Bank, "AttrElevatorActorElevatorBank", "ctxElevator", "Bank",
+                                       (std::make_shared<IsObjectOfTypeAndSubtype<14, 3>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, CapacityAgentRadius, "AttrElevatorActorCapacityAgentRadius",
                                  "ctxElevator", "Capacity Agent Radius", 0.25)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, CapacityArea, "AttrElevatorActorCapacityArea", "ctxElevator",
@@ -40,8 +53,8 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, CycleDurationAutoEnabled,
                                  true)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, CycleDurationValue, "AttrElevatorActorCycleDurationValue",
                                  "ctxElevator", "Cycle Duration", 30.0)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, DestinationFloors, "AttrElevatorActorDestinationFloors",
-                                "ctxElevator", "Destination Floors")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, DestinationFloors, "AttrElevatorActorDestinationFloors",
+                                       "ctxElevator", "Destination Floors", FloorsFilter())
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, DoorClosingDuration, "AttrElevatorActorDoorClosingDuration",
                                  "ctxElevator", "Door Closing Duration", 2.9)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, DoorOpenAfterUseDuration,
@@ -76,8 +89,8 @@ PX_DEFINE_ATTRIBUTE(ElevatorActorAttr, GoalVertexPositions, "AttrElevatorActorGo
                     "Goal Vertex Positions")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, InitialDirectionUp, "AttrElevatorActorInitialDirectionUp",
                                  "ctxElevator", "Initial Direction Up", true)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, InitialFloor, "AttrElevatorActorInitialFloor", "ctxElevator",
-                                "Initial Floor")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, InitialFloor, "AttrElevatorActorInitialFloor", "ctxElevator",
+                                       "Initial Floor", (std::make_shared<IsObjectOfTypeAndSubtype<0, 2>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, InitialHeight, "AttrElevatorActorInitialHeight", "ctxDefault", "",
                                  0.0)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, MaxAcceleration, "AttrElevatorActorMaxAcceleration", "ctxElevator",
@@ -85,24 +98,24 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, MaxAcceleration, "AttrElevat
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, MaxJerk, "AttrElevatorActorMaxJerk", "ctxElevator", "Max Jerk", 0.8)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, MaxSpeed, "AttrElevatorActorMaxSpeed", "ctxElevator", "Max Speed",
                                  1.0)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, OrderedFloors, "AttrElevatorActorOrderedFloors", "ctxElevator",
-                                "Ordered Floors")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, PrimaryFloors, "AttrElevatorActorPrimaryFloors", "ctxElevator",
-                                "Ball Floors")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, PrimaryFloorsIn, "AttrElevatorActorPrimaryFloorsIn", "ctxElevator",
-                                "Ball Floors In")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, PrimaryFloorsOut, "AttrElevatorActorPrimaryFloorsOut", "ctxElevator",
-                                "Ball Floors Out")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, OrderedFloors, "AttrElevatorActorOrderedFloors",
+                                       "ctxElevator", "Ordered Floors", FloorsFilter())
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, PrimaryFloors, "AttrElevatorActorPrimaryFloors",
+                                       "ctxElevator", "Ball Floors", FloorsFilter())
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, PrimaryFloorsIn, "AttrElevatorActorPrimaryFloorsIn",
+                                       "ctxElevator", "Ball Floors In", FloorsFilter())
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, PrimaryFloorsOut, "AttrElevatorActorPrimaryFloorsOut",
+                                       "ctxElevator", "Ball Floors Out", FloorsFilter())
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, RepeatBounce, "AttrElevatorActorRepeatBounce", "ctxElevator",
                                  "Repeat Bounce", false)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, ReturnToRestOnIdle, "AttrElevatorActorReturnToRestOnIdle",
                                  "ctxElevator", "Return to Rest", false)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, SecondaryFloors, "AttrElevatorActorSecondaryFloors", "ctxElevator",
-                                "Box Floors")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, SecondaryFloorsIn, "AttrElevatorActorSecondaryFloorsIn",
-                                "ctxElevator", "Box Floors In")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ElevatorActorAttr, SecondaryFloorsOut, "AttrElevatorActorSecondaryFloorsOut",
-                                "ctxElevator", "Box Floors Out")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, SecondaryFloors, "AttrElevatorActorSecondaryFloors",
+                                       "ctxElevator", "Box Floors", FloorsFilter())
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, SecondaryFloorsIn, "AttrElevatorActorSecondaryFloorsIn",
+                                       "ctxElevator", "Box Floors In", FloorsFilter())
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ElevatorActorAttr, SecondaryFloorsOut, "AttrElevatorActorSecondaryFloorsOut",
+                                       "ctxElevator", "Box Floors Out", FloorsFilter())
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ElevatorActorAttr, SortType, "AttrElevatorActorSortType", "ctxElevator", "Sort Type",
                                  ElevatorDriverEnums::SortDescending)
 PX_DEFINE_ATTRIBUTE(ElevatorActorAttr, StopFloorIDs, "AttrElevatorActorStopFloorIDs", "ctxDefault", "")

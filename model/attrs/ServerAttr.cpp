@@ -3,6 +3,7 @@
 #include "attributes/BoolAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/kinds/EnumAttributeData.h"
+#include "model/ObjectFilter.h"
 
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ServerAttr, AccessDefaultState, "AttrServerAccessDefaultState", "ctxServer",
                                  "Default Access State", ControllerEnums::CommandOpen)
@@ -39,8 +40,10 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ServerAttr, ProcessorCapacityCount, "AttrServer
                                  "Processor Capacity", 1)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ServerAttr, ProcessorCapacityType, "AttrServerProcessorCapacityType", "ctxServer",
                                  "Processor Capacity Type", px::ServerEnums::ServerProcessorCountSingle)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ServerAttr, SinkDispatch, "AttrServerSinkDispatch", "ctxServer", "Sink Dispatch")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(ServerAttr, SourceDispatch, "AttrServerSourceDispatch", "ctxServer", "Source Dispatch")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ServerAttr, SinkDispatch, "AttrServerSinkDispatch", "ctxServer", "Sink Dispatch",
+                                       std::make_shared<IsObjectOfType<10>>())
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(ServerAttr, SourceDispatch, "AttrServerSourceDispatch", "ctxServer",
+                                       "Source Dispatch", std::make_shared<IsObjectOfType<10>>())
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ServerAttr, TargetType, "AttrServerTargetType", "ctxServer", "Target Type",
                                  px::ServerEnums::ServerTargetLineStart)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(ServerAttr, TravelType, "AttrServerTravelType", "ctxServer", "Travel Type",

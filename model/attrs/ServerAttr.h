@@ -27,8 +27,8 @@ PX_ATTRIBUTE(Floor, GlobalIDAttributeData, NotSaved);
 PX_ATTRIBUTE_WITH_DEFAULT(HoldDefaultState, EnumAttributeData<ControllerEnums::CommandType>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ProcessorCapacityCount, IntAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ProcessorCapacityType, EnumAttributeData<px::ServerEnums::ServerProcessorCountType>, Saved);
-PX_ATTRIBUTE_DESCRIPTION(SinkDispatch);
-PX_ATTRIBUTE_DESCRIPTION(SourceDispatch);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(SinkDispatch, GlobalIDAttributeData, Saved);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(SourceDispatch, GlobalIDAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(TargetType, EnumAttributeData<px::ServerEnums::ServerTargetType>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(TravelType, EnumAttributeData<px::ServerEnums::ServerTravelType>, Saved);
 

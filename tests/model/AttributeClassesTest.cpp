@@ -814,8 +814,8 @@ TEST(AttributeClasses, EveryClassMatchesItsTableRow) {
     }
     EXPECT_EQ(Classes().size(), 578u);
     EXPECT_EQ(ids.size(), Classes().size()) << "indices are not distinct";
-    EXPECT_EQ(attributeClasses, 476);
-    EXPECT_EQ(descriptions, 102);
+    EXPECT_EQ(attributeClasses, 488);
+    EXPECT_EQ(descriptions, 90);
 }
 
 TEST(AttributeClasses, DefaultConstantsBelongToTheClassesWithTheirOwnDefault) {
