@@ -66,14 +66,7 @@ FloorActor::FloorActor(const px::GlobalID& globalId, int id, const std::string& 
     SetWalkableSurface(std::make_unique<WalkableSurface>());
     AddAttribute(std::make_unique<SimObjectAttr::Enabled>(BoolAttributeData(true)));
     AddAttributeWithFlags(std::make_unique<SceneObjectAttr::TransformGroup>(), kEmptyAllowed);
-    AddAttribute(std::make_unique<WA::IsVirtual>());
-    AddAttribute(std::make_unique<WA::IsIgnoreBarriers>());
-    AddAttribute(std::make_unique<WA::IsIgnoreNeighbors>());
-    AddAttribute(std::make_unique<WA::LocalMovementStandardEnabled>());
-    AddAttribute(std::make_unique<WA::LocalMovementStandard>());
-    AddAttribute(std::make_unique<WA::LocalDirectionBias>());
-    AddAttribute(std::make_unique<WA::LocalDirectionBiasEnabled>());
-    AddAttribute(std::make_unique<WA::LocalMaxSpeedEnabled>());
+    AddLocalBehaviourAttributes(false);
     AddAttribute(std::make_unique<WA::LocalMaxSpeedFlat>());
     AddAttributeWithFlags(std::make_unique<NetworkActorAttr::ZonesAsPrimaryMember>(), kZoneMembership);
     AddInternalAttributeWithFlags(std::make_unique<FloorAttr::ConnectedIn>(), kConnectionExtra);

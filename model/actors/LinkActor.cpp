@@ -92,14 +92,7 @@ boost::intrusive_ptr<geometry::MeshGeometry> LinkActor::GetDefaultGeometry() {
 LinkActor::LinkActor(const px::GlobalID& globalId, int id, const std::string& name) : CEActor(globalId, id, name) {
     SetWalkableSurface(std::make_unique<WalkableSurface>());
     AddAttribute(std::make_unique<SurfaceAttr::MapResolution>());
-    AddAttribute(std::make_unique<WA::IsVirtual>());
-    AddAttribute(std::make_unique<WA::IsIgnoreBarriers>());
-    AddAttribute(std::make_unique<WA::IsIgnoreNeighbors>());
-    AddAttribute(std::make_unique<WA::LocalMovementStandardEnabled>());
-    AddAttribute(std::make_unique<WA::LocalMovementStandard>());
-    AddAttribute(std::make_unique<WA::LocalDirectionBias>());
-    AddAttribute(std::make_unique<WA::LocalDirectionBiasEnabled>());
-    AddAttribute(std::make_unique<WA::LocalMaxSpeedEnabled>());
+    AddLocalBehaviourAttributes(false);
     AddAttribute(std::make_unique<WA::LocalMaxSpeedFlat>());
     AddAttribute(std::make_unique<LinkAttr::GeometryType>());
     AddAttribute(std::make_unique<LinkAttr::Width>());

@@ -37,14 +37,7 @@ constexpr float kRampSteep = 0.34907f;
 // The walked vertical elements share one set of attributes, in this order.
 void AddWalkedVerticalAttributes(VerticalCEActor& actor) {
     actor.AddAttribute(std::make_unique<SurfaceAttr::MapResolution>());
-    actor.AddAttribute(std::make_unique<WA::IsVirtual>());
-    actor.AddAttribute(std::make_unique<WA::IsIgnoreBarriers>(BoolAttributeData(true)));
-    actor.AddAttribute(std::make_unique<WA::IsIgnoreNeighbors>());
-    actor.AddAttribute(std::make_unique<WA::LocalMovementStandardEnabled>());
-    actor.AddAttribute(std::make_unique<WA::LocalMovementStandard>());
-    actor.AddAttribute(std::make_unique<WA::LocalDirectionBias>());
-    actor.AddAttribute(std::make_unique<WA::LocalDirectionBiasEnabled>());
-    actor.AddAttribute(std::make_unique<WA::LocalMaxSpeedEnabled>());
+    actor.AddLocalBehaviourAttributes(true);
     actor.AddAttribute(std::make_unique<WA::LocalMaxSpeedUp>());
     actor.AddAttribute(std::make_unique<WA::LocalMaxSpeedDown>());
 }

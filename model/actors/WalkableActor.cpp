@@ -189,6 +189,17 @@ float WalkableActor::GetSpeedConstantK(int /*moveState*/, int movementStandard) 
     return movementStandard == px::MovementStandardPD7974 ? 1.4f : 1.0f;
 }
 
+void WalkableActor::AddLocalBehaviourAttributes(bool ignoreBarriersByDefault) {
+    AddAttribute(std::make_unique<WA::IsVirtual>());
+    AddAttribute(std::make_unique<WA::IsIgnoreBarriers>(BoolAttributeData(ignoreBarriersByDefault)));
+    AddAttribute(std::make_unique<WA::IsIgnoreNeighbors>());
+    AddAttribute(std::make_unique<WA::LocalMovementStandardEnabled>());
+    AddAttribute(std::make_unique<WA::LocalMovementStandard>());
+    AddAttribute(std::make_unique<WA::LocalDirectionBias>());
+    AddAttribute(std::make_unique<WA::LocalDirectionBiasEnabled>());
+    AddAttribute(std::make_unique<WA::LocalMaxSpeedEnabled>());
+}
+
 // ------------------------------------------------------------ probes
 
 bool WalkableActor::HasSurfaceBelow(const Vec3f& point, float reach, float& distance) const {

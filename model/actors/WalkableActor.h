@@ -140,6 +140,11 @@ public:
     // initialised), without a surface or map, or after 200 rejected points.
     bool FindAgentPlacement(Vec3f& position, float& heading) const;
 
+    // The eight local-behaviour attributes floors, links, stairs and ramps
+    // share, in their order (virtual surface to the speed-limit switch); each
+    // kind adds its own limits after them.
+    void AddLocalBehaviourAttributes(bool ignoreBarriersByDefault);
+
     // Agents on the actor; 0 at every compile.
     int GetPopulation() const { return population_; }
 
