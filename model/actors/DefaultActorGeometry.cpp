@@ -74,3 +74,13 @@ boost::intrusive_ptr<geometry::MeshGeometry> GetDefaultAvatarGeometry() {
     static const boost::intrusive_ptr<geometry::MeshGeometry> mesh = MakeAvatarFigure();
     return mesh;
 }
+
+boost::intrusive_ptr<geometry::MeshGeometry> MakeInclinedWalkway(double halfWidth, double inner, double outer,
+                                                                 double top) {
+    const double w = halfWidth;
+    const Vec3d a(-w, 0.02, -outer), b(-w, 0.02, -inner), c(w, 0.02, -inner), d(w, 0.02, -outer);
+    const Vec3d e(-w, top, inner), f(w, top, inner), g(-w, top, outer), h(w, top, outer);
+    const std::vector<Tri3d> triangles = {Tri3d(a, b, c), Tri3d(a, c, d), Tri3d(b, e, f),
+                                          Tri3d(b, f, c), Tri3d(e, g, h), Tri3d(e, h, f)};
+    return new geometry::MeshGeometry(triangles, kWeldTolerance);
+}

@@ -29,3 +29,10 @@ boost::intrusive_ptr<geometry::MeshGeometry> GetDefaultVisOnlyGeometry();
 // -0.1833 to 0.25 (the face, at head height); it stands on three floor
 // points. Also the generic person shape of agents and frames.
 boost::intrusive_ptr<geometry::MeshGeometry> GetDefaultAvatarGeometry();
+
+// An inclined walkway of six triangles along z: a landing at y 0.02 from
+// z -outer to -inner, a slope up to y top at z inner, and a landing at y top
+// from z inner to outer; x from -halfWidth to halfWidth. The default ramp and
+// escalator are two of these.
+boost::intrusive_ptr<geometry::MeshGeometry> MakeInclinedWalkway(double halfWidth, double inner, double outer,
+                                                                 double top);

@@ -6,6 +6,7 @@
 #include "core/Logger.h"
 #include "geometry/MeshGeometry.h"
 #include "math/Tri3d.h"
+#include "model/actors/DefaultActorGeometry.h"
 #include "model/attrs/EscalatorActorAttr.h"
 #include "model/attrs/SurfaceAttr.h"
 #include "model/attrs/WalkableActorAttr.h"
@@ -19,16 +20,6 @@ namespace {
 
 namespace WA = WalkableActorAttr;
 
-constexpr double kWeldTolerance = 1e-6;
-
-boost::intrusive_ptr<geometry::MeshGeometry> MakeEscalator() {
-    const Vec3d a(-0.575, 0.02, -4.0), b(-0.575, 0.02, -3.5), c(0.575, 0.02, -3.5), d(0.575, 0.02, -4.0);
-    const Vec3d e(-0.575, 4.02, 3.5), f(0.575, 4.02, 3.5), g(-0.575, 4.02, 4.0), h(0.575, 4.02, 4.0);
-    const std::vector<Tri3d> triangles = {Tri3d(a, b, c), Tri3d(a, c, d), Tri3d(b, e, f),
-                                          Tri3d(b, f, c), Tri3d(e, g, h), Tri3d(e, h, f)};
-    return new geometry::MeshGeometry(triangles, kWeldTolerance);
-}
-
 std::string Fixed(double value) {
     char number[64];
     std::snprintf(number, sizeof number, "%f", value);
@@ -38,7 +29,7 @@ std::string Fixed(double value) {
 }  // namespace
 
 boost::intrusive_ptr<geometry::MeshGeometry> GetDefaultEscalatorGeometry() {
-    static const boost::intrusive_ptr<geometry::MeshGeometry> mesh = MakeEscalator();
+    static const boost::intrusive_ptr<geometry::MeshGeometry> mesh = MakeInclinedWalkway(0.575, 3.5, 4.0, 4.02);
     return mesh;
 }
 

@@ -6,6 +6,7 @@
 #include "geometry/GeometryParameters.h"
 #include "geometry/MeshGeometry.h"
 #include "math/Tri3d.h"
+#include "model/actors/DefaultActorGeometry.h"
 #include "model/actors/RampActor.h"
 #include "model/actors/StairActor.h"
 #include "model/attrs/SurfaceAttr.h"
@@ -18,7 +19,6 @@ namespace {
 
 namespace WA = WalkableActorAttr;
 
-constexpr double kWeldTolerance = 1e-6;
 constexpr int kPD7974 = 2;
 
 // The breakpoints of the PD 7974 stair tables: 26.57, 28.44, 32.47 and 36.87
@@ -50,14 +50,6 @@ const StraightRunGeometryParameters& DefaultStraightRun() {
 const SpiralGeometryParameters& DefaultSpiral() {
     static const SpiralGeometryParameters parameters(3.0, 0.5, 3.0, 360.0);
     return parameters;
-}
-
-boost::intrusive_ptr<geometry::MeshGeometry> MakeRamp() {
-    const Vec3d a(-0.75, 0.02, -3.5), b(-0.75, 0.02, -3.0), c(0.75, 0.02, -3.0), d(0.75, 0.02, -3.5);
-    const Vec3d e(-0.75, 0.52, 3.0), f(0.75, 0.52, 3.0), g(-0.75, 0.52, 3.5), h(0.75, 0.52, 3.5);
-    const std::vector<Tri3d> triangles = {Tri3d(a, b, c), Tri3d(a, c, d), Tri3d(b, e, f),
-                                          Tri3d(b, f, c), Tri3d(e, g, h), Tri3d(e, h, f)};
-    return new geometry::MeshGeometry(triangles, kWeldTolerance);
 }
 
 }  // namespace
@@ -116,7 +108,7 @@ float StairActor::GetVerticalSpeedConstantK(int movementStandard, float angle) c
 // ------------------------------------------------------------ ramp
 
 boost::intrusive_ptr<geometry::MeshGeometry> GetDefaultRampGeometry() {
-    static const boost::intrusive_ptr<geometry::MeshGeometry> mesh = MakeRamp();
+    static const boost::intrusive_ptr<geometry::MeshGeometry> mesh = MakeInclinedWalkway(0.75, 3.0, 3.5, 0.52);
     return mesh;
 }
 
