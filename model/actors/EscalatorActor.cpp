@@ -5,7 +5,6 @@
 #include "attributes/kinds/EnumAttributeData.h"
 #include "core/Logger.h"
 #include "geometry/MeshGeometry.h"
-#include "math/Tri3d.h"
 #include "model/actors/DefaultActorGeometry.h"
 #include "model/attrs/EscalatorActorAttr.h"
 #include "model/attrs/SurfaceAttr.h"

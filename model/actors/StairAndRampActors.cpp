@@ -5,7 +5,6 @@
 #include "attributes/kinds/EnumAttributeData.h"
 #include "geometry/GeometryParameters.h"
 #include "geometry/MeshGeometry.h"
-#include "math/Tri3d.h"
 #include "model/actors/DefaultActorGeometry.h"
 #include "model/actors/RampActor.h"
 #include "model/actors/StairActor.h"
