@@ -214,7 +214,7 @@ TEST(Network, AttributesFiltersAndReadBack) {
     EXPECT_EQ(f.network->GetAttribute(NA::IncludeObjects::kAttributeID)->GetFlags() & 0x40u, 0u);
     EXPECT_EQ(NA::ByTypeObjects::kObjectFilter->GetDisplayTextSource(), "VerticalNetworkObjects");
     EXPECT_EQ(NA::IncludeObjects::kObjectFilter->GetDisplayTextSource(), "NetworkObjects");
-    EXPECT_TRUE(NA::IncludeObjects::kObjectFilter->Includes(f.zone) == false);
+    EXPECT_FALSE(NA::IncludeObjects::kObjectFilter->Includes(f.zone));
     EXPECT_FALSE(NA::ByTypeObjects::kObjectFilter->Includes(f.link));
     EXPECT_TRUE(NA::ByTypeObjects::kObjectFilter->Includes(f.stair));
 

@@ -333,7 +333,10 @@ TEST(Profile, NetworksThatAreGoneOrDisabled) {
     auto* second = static_cast<Network*>(store->AddObject(std::make_unique<Network>(px::GlobalID(), -1, "N2")));
     auto* networks = static_cast<TestGroup*>(store->AddObject(std::make_unique<TestGroup>("Networks")));
     networks->SetMembers({first->GetGlobalID(), second->GetGlobalID()});
-    const auto useDefault = [profile] { return profile->GetAttributeData(PA::UseDefaultNetwork::kAttributeID).GetBool(); };
+    SimObject* floor = modeltest::AddTo(*store, modeltest::MakeObject("Floor", 0, 2));
+    const auto useDefault = [profile] {
+        return profile->GetAttributeData(PA::UseDefaultNetwork::kAttributeID).GetBool();
+    };
     const auto choose = [profile](const px::GlobalID& id) {
         profile->GetAttribute(PA::UseDefaultNetwork::kAttributeID)->SetValue(false);
         profile->GetAttribute(PA::Network::kAttributeID)->SetValue(id);
@@ -345,7 +348,7 @@ TEST(Profile, NetworksThatAreGoneOrDisabled) {
         for (const auto& issue : issues.GetIssues()) {
             if (issue->GetCode() == 5003) found.push_back(issue);
         }
-        return std::make_pair(found, issues.GetIssues().size());
+        return found;
     };
     const auto disable = [](SimObject* object, bool off) {
         object->GetAttribute(SimObjectAttr::Enabled::kAttributeID)->SetValue(!off);
@@ -357,27 +360,28 @@ TEST(Profile, NetworksThatAreGoneOrDisabled) {
     disable(second, true);
     profile->PrepareForCompile();
     EXPECT_FALSE(useDefault());
-    auto [found, count] = disabledNetworkIssues();
+    const auto found = disabledNetworkIssues();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found.front()->GetCategory(), 2);
-    EXPECT_EQ(found.front()->GetData("ReferenceGlobalIDs").GetVectorGlobalIDRef(), (std::vector<px::GlobalID>{networks->GetGlobalID()}));
+    EXPECT_EQ(found.front()->GetData("ReferenceGlobalIDs").GetVectorGlobalIDRef(),
+              (std::vector<px::GlobalID>{networks->GetGlobalID()}));
     // One enabled: none. A single network named directly acts alike.
     disable(second, false);
-    EXPECT_TRUE(disabledNetworkIssues().first.empty());
+    EXPECT_TRUE(disabledNetworkIssues().empty());
     choose(first->GetGlobalID());
-    EXPECT_EQ(disabledNetworkIssues().first.size(), 1u);
+    EXPECT_EQ(disabledNetworkIssues().size(), 1u);
     // On the default network nothing is looked at.
     profile->GetAttribute(PA::UseDefaultNetwork::kAttributeID)->SetValue(true);
-    EXPECT_TRUE(disabledNetworkIssues().first.empty());
+    EXPECT_TRUE(disabledNetworkIssues().empty());
 
-    // A network that is gone, or a reference to something else: back to the
-    // default network, no issue.
-    for (const px::GlobalID& gone : {MakeId(99), second->GetGlobalID()}) {
+    // An id naming nothing, a floor, a deleted network: back to the default
+    // network, no issue.
+    for (const px::GlobalID& gone : {MakeId(99), floor->GetGlobalID(), second->GetGlobalID()}) {
         choose(gone);
         if (gone == second->GetGlobalID()) store->RemoveObject(second);
         profile->PrepareForCompile();
         EXPECT_TRUE(useDefault());
-        EXPECT_TRUE(disabledNetworkIssues().first.empty());
+        EXPECT_TRUE(disabledNetworkIssues().empty());
     }
 }
 
