@@ -6,7 +6,11 @@
 #include "attributes/kinds/EnumAttributeData.h"
 #include "math/ContinuousDistributions.h"
 #include "math/FineRandomGenerator.h"
+#include "attributes/IssueSet.h"
+#include "model/Network.h"
+#include "model/ObjectDB.h"
 #include "model/attrs/ProfileAttr.h"
+#include "model/issues/SimObjectIssue.h"
 
 namespace PA = ProfileAttr;
 
@@ -108,6 +112,38 @@ int Profile::GetRadiusTypeForProfileType(int profileType) {
 }
 
 int Profile::GetMovementStandardForProfileType(int) { return 1; }
+
+// ------------------------------------------------------------ route network
+
+std::vector<Network*> Profile::GetChosenNetworks() const {
+    std::vector<Network*> networks;
+    const std::shared_ptr<ObjectDB>& db = GetObjectDB();
+    if (!db) return networks;
+    db->GatherObjectsFromObjectOrGroup<Network>(GetAttributeData(PA::Network::kAttributeID).GetGlobalID(), networks);
+    return networks;
+}
+
+void Profile::PrepareForCompile() {
+    SimObject::PrepareForCompile();
+    if (GetAttributeData(PA::UseDefaultNetwork::kAttributeID).GetBool()) return;
+    if (!GetChosenNetworks().empty()) return;
+    if (Attribute* attribute = GetAttribute(PA::UseDefaultNetwork::kAttributeID)) attribute->SetValue(true);
+}
+
+bool Profile::Validate(IssueSet& issues) {
+    const bool result = SimObject::Validate(issues);
+    if (GetAttributeData(PA::UseDefaultNetwork::kAttributeID).GetBool()) return result;
+    const std::vector<Network*> networks = GetChosenNetworks();
+    if (networks.empty()) return result;
+    for (const Network* network : networks) {
+        if (network->IsEnabled()) return result;
+    }
+    issues.PushSubject(this);
+    issues.AddIssue(
+        SimObjectIssue::MakeReferencesDisabledNetwork(GetAttributeData(PA::Network::kAttributeID).GetGlobalID()));
+    issues.PopContext();
+    return result;
+}
 
 // ------------------------------------------------------------ writes
 

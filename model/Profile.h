@@ -5,9 +5,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class Distribution;
 class FineRandomGenerator;
+class Network;
 
 // One kind of pedestrian (object type 5): speed, size, height, turning and
 // acceleration, side keeping, route-cost weights, avatar and route network.
@@ -34,6 +36,15 @@ public:
     // the personal space only while it is on.
     using SimObject::IsAttributeEnabled;
     bool IsAttributeEnabled(const Attribute& attribute) const override;
+    // Off the default network, a Network that names no network (nor a
+    // group holding one) switches back to the default network.
+    void PrepareForCompile() override;
+    // The base validation, whose answer it keeps; off the default network,
+    // 5003 (a warning) when every chosen network is disabled.
+    bool Validate(IssueSet& issues) override;
+    // The networks Network names: itself, or a group's networks; none
+    // outside a store.
+    std::vector<Network*> GetChosenNetworks() const;
     // The base handling, then (unless the update guard is set) the preset
     // rules. Every write goes through the write path, which refuses equal
     // values, so a cascade ends by itself.

@@ -11,6 +11,7 @@
 #include "core/Translator.h"
 #include "engine/issues/NetworkIssue.h"
 #include "math/ContinuousDistributions.h"
+#include "model/GroupObject.h"
 #include "model/ObjectDB.h"
 #include "model/attrs/CEActorAttr.h"
 #include "model/attrs/DrawFlagAttr.h"
@@ -44,6 +45,12 @@ std::vector<px::GlobalID> SortedSetIDs(const AttributeData& set) {
     for (const AttributeDataKey& key : keys) ids.push_back(key.GetValue().GetGlobalID());
     std::sort(ids.begin(), ids.end());
     return ids;
+}
+
+// The two-way group of the store that id names, or null.
+TwoWayGroupObject* FindTwoWayGroup(const ObjectDB& db, const px::GlobalID& id) {
+    if (!id.IsValid()) return nullptr;
+    return dynamic_cast<TwoWayGroupObject*>(db.GetObject<GroupObject>(id));
 }
 
 bool HasDelay(const SimObject& object, int attributeId) {
@@ -266,6 +273,32 @@ void CEActor::RemovePerimeter(const px::GlobalID& id) {
     RemoveGlobalIDFromSetAttribute(CA::Perimeters::kAttributeID, id);
 }
 
+bool CEActor::Init(const Settings* settings) {
+    if (IsInitialised()) return true;
+    if (!WalkableActor::Init(settings)) return false;
+    const std::shared_ptr<ObjectDB>& db = GetObjectDB();
+    if (!db) return true;
+    const auto join = [this, &db](const px::GlobalID& id) {
+        TwoWayGroupObject* group = FindTwoWayGroup(*db, id);
+        if (group == nullptr || group->HasBaseMemberGlobalID(GetGlobalID()) || !group->CanHaveMember(this)) return;
+        group->AddMember(GetGlobalID());
+    };
+    join(GetAttributeData(CA::Bank::kAttributeID).GetGlobalID());
+    for (const px::GlobalID& id : SortedSetIDs(GetAttributeData(CA::Perimeters::kAttributeID))) join(id);
+    return true;
+}
+
+void CEActor::MoveBetweenGroups(const std::vector<px::GlobalID>& from, const std::vector<px::GlobalID>& to) {
+    const std::shared_ptr<ObjectDB>& db = GetObjectDB();
+    if (!db) return;
+    for (const px::GlobalID& id : from) {
+        if (TwoWayGroupObject* group = FindTwoWayGroup(*db, id)) group->RemoveMember(GetGlobalID());
+    }
+    for (const px::GlobalID& id : to) {
+        if (TwoWayGroupObject* group = FindTwoWayGroup(*db, id)) group->AddMember(GetGlobalID());
+    }
+}
+
 // ------------------------------------------------------------ attributes
 
 bool CEActor::IsAttributeEnabled(const Attribute& attribute) const {
@@ -303,6 +336,10 @@ void CEActor::HandleAttributeChange(const Attribute& attribute, const AttributeD
         ResetAttribute(DrawFlagAttr::DrawPriorityFlow::kAttributeID);
     } else if (id == SceneObjectAttr::GeometryChangeCount::kAttributeID) {
         UpdateGoalPoints();
+    } else if (id == CA::Bank::kAttributeID) {
+        MoveBetweenGroups({oldValue.GetGlobalID()}, {attribute.GetData().GetGlobalID()});
+    } else if (id == CA::Perimeters::kAttributeID) {
+        MoveBetweenGroups(SortedSetIDs(oldValue), SortedSetIDs(attribute.GetData()));
     }
 }
 

@@ -81,12 +81,17 @@ public:
     // when both ends lie on one floor.
     bool Validate(IssueSet& issues) override;
     void DumpToLog(vq::Log& log) const override;
+    // Once: the network actor's start, then the element joins the groups
+    // that Bank and Perimeters name, where they accept it and lack it.
+    bool Init(const Settings* settings) override;
     using WalkableActor::IsAttributeEnabled;
     // Gate, flow and priority settings follow their switches.
     bool IsAttributeEnabled(const Attribute& attribute) const override;
     // Direction marks the network around, the floors the element; gate and
     // priority switches bring their draw flags back; a geometry change
-    // refreshes the goal points. Nothing under the member-edit guard.
+    // refreshes the goal points; a Bank or Perimeters edit moves the element
+    // out of the old groups and into the new. Nothing under the member-edit
+    // guard.
     void HandleAttributeChange(const Attribute& attribute, const AttributeData& oldValue) override;
 
     // --- direction, flow and delays
@@ -157,6 +162,10 @@ public:
     void AddPerimeter(const px::GlobalID& id);
     void ClearBankIf(const px::GlobalID& id);
     void RemovePerimeter(const px::GlobalID& id);
+
+private:
+    // The groups of from let the element go, then those of to take it.
+    void MoveBetweenGroups(const std::vector<px::GlobalID>& from, const std::vector<px::GlobalID>& to);
 
 protected:
     // While one is alive, the goal points are not refreshed: an edit in

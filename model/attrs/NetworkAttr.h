@@ -9,12 +9,12 @@ namespace NetworkAttr {
 
 PX_ATTRIBUTE_WITH_DEFAULT(ByTypeElevators, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ByTypeEscalators, BoolAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(ByTypeObjects);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(ByTypeObjects, GlobalIDVectorAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ByTypePaths, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ByTypeRamps, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ByTypeStairs, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(DefinitionType, EnumAttributeData<NetworkEnums::NetworkDefinitionType>, Saved);
-PX_ATTRIBUTE_DESCRIPTION(ExcludeObjects);
-PX_ATTRIBUTE_DESCRIPTION(IncludeObjects);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(ExcludeObjects, GlobalIDVectorAttributeData, Saved);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(IncludeObjects, GlobalIDVectorAttributeData, Saved);
 
 }  // namespace NetworkAttr

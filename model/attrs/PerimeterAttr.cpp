@@ -1,3 +1,8 @@
 #include "model/attrs/PerimeterAttr.h"
 
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(PerimeterAttr, BaseMembers, "AttrPerimeterBaseMembers", "ctxCollection", "Members")
+#include "attributes/VectorAttributeData.h"
+#include "model/ObjectFilter.h"
+
+// Circulation elements only.
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(PerimeterAttr, BaseMembers, "AttrPerimeterBaseMembers", "ctxCollection",
+                                       "Members", (std::make_shared<IsCEActor>()))

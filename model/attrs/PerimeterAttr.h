@@ -5,6 +5,6 @@
 // The attribute class of perimeters: their members.
 namespace PerimeterAttr {
 
-PX_ATTRIBUTE_DESCRIPTION(BaseMembers);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(BaseMembers, GlobalIDVectorAttributeData, Saved);
 
 }  // namespace PerimeterAttr

@@ -5,6 +5,6 @@
 // The attribute class of route banks: their members.
 namespace RouteBankAttr {
 
-PX_ATTRIBUTE_DESCRIPTION(BaseMembers);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(BaseMembers, GlobalIDVectorAttributeData, Saved);
 
 }  // namespace RouteBankAttr

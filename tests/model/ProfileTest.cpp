@@ -6,9 +6,12 @@
 #include "math/FineRandomGenerator.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectFilter.h"
+#include "model/Network.h"
 #include "model/Profile.h"
 #include "model/Project.h"
 #include "model/attrs/ProfileAttr.h"
+#include "model/attrs/SimObjectAttr.h"
+#include "attributes/IssueSet.h"
 
 #include <gtest/gtest.h>
 
@@ -321,6 +324,65 @@ TEST(Profile, AvatarAndNetworkReferencesAreFiltered) {
     EXPECT_EQ(forNetwork->GetDisplayTextSource(), "Networks");
     EXPECT_EQ(forNetwork->GetDisplayContext(), "ctxCollectionMemberSuffix");
     EXPECT_EQ(PA::Network::kObjectFilter.get(), forNetwork);
+}
+
+TEST(Profile, NetworksThatAreGoneOrDisabled) {
+    Store store;
+    auto* profile = static_cast<Profile*>(store->AddObject(std::make_unique<Profile>(MakeId(1), 5, "P")));
+    auto* first = static_cast<Network*>(store->AddObject(std::make_unique<Network>(px::GlobalID(), -1, "N1")));
+    auto* second = static_cast<Network*>(store->AddObject(std::make_unique<Network>(px::GlobalID(), -1, "N2")));
+    auto* networks = static_cast<TestGroup*>(store->AddObject(std::make_unique<TestGroup>("Networks")));
+    networks->SetMembers({first->GetGlobalID(), second->GetGlobalID()});
+    SimObject* floor = modeltest::AddTo(*store, modeltest::MakeObject("Floor", 0, 2));
+    const auto useDefault = [profile] {
+        return profile->GetAttributeData(PA::UseDefaultNetwork::kAttributeID).GetBool();
+    };
+    const auto choose = [profile](const px::GlobalID& id) {
+        profile->GetAttribute(PA::UseDefaultNetwork::kAttributeID)->SetValue(false);
+        profile->GetAttribute(PA::Network::kAttributeID)->SetValue(id);
+    };
+    const auto disabledNetworkIssues = [profile] {
+        IssueSet issues;
+        profile->Validate(issues);
+        std::vector<std::shared_ptr<Issue>> found;
+        for (const auto& issue : issues.GetIssues()) {
+            if (issue->GetCode() == 5003) found.push_back(issue);
+        }
+        return found;
+    };
+    const auto disable = [](SimObject* object, bool off) {
+        object->GetAttribute(SimObjectAttr::Enabled::kAttributeID)->SetValue(!off);
+    };
+
+    // A group of two disabled networks: 5003, a warning naming the group.
+    choose(networks->GetGlobalID());
+    disable(first, true);
+    disable(second, true);
+    profile->PrepareForCompile();
+    EXPECT_FALSE(useDefault());
+    const auto found = disabledNetworkIssues();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found.front()->GetCategory(), 2);
+    EXPECT_EQ(found.front()->GetData("ReferenceGlobalIDs").GetVectorGlobalIDRef(),
+              (std::vector<px::GlobalID>{networks->GetGlobalID()}));
+    // One enabled: none. A single network named directly acts alike.
+    disable(second, false);
+    EXPECT_TRUE(disabledNetworkIssues().empty());
+    choose(first->GetGlobalID());
+    EXPECT_EQ(disabledNetworkIssues().size(), 1u);
+    // On the default network nothing is looked at.
+    profile->GetAttribute(PA::UseDefaultNetwork::kAttributeID)->SetValue(true);
+    EXPECT_TRUE(disabledNetworkIssues().empty());
+
+    // An id naming nothing, a floor, a deleted network: back to the default
+    // network, no issue.
+    for (const px::GlobalID& gone : {MakeId(99), floor->GetGlobalID(), second->GetGlobalID()}) {
+        choose(gone);
+        if (gone == second->GetGlobalID()) store->RemoveObject(second);
+        profile->PrepareForCompile();
+        EXPECT_TRUE(useDefault());
+        EXPECT_TRUE(disabledNetworkIssues().empty());
+    }
 }
 
 TEST(Profile, TheStoreKeepsProfilesInTheirTableAndRefusesATakenId) {
