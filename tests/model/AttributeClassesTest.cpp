@@ -814,8 +814,8 @@ TEST(AttributeClasses, EveryClassMatchesItsTableRow) {
     }
     EXPECT_EQ(Classes().size(), 578u);
     EXPECT_EQ(ids.size(), Classes().size()) << "indices are not distinct";
-    EXPECT_EQ(attributeClasses, 490);
-    EXPECT_EQ(descriptions, 88);
+    EXPECT_EQ(attributeClasses, 521);
+    EXPECT_EQ(descriptions, 57);
 }
 
 TEST(AttributeClasses, DefaultConstantsBelongToTheClassesWithTheirOwnDefault) {
@@ -1106,10 +1106,10 @@ TEST(AttributeClasses, GroupEventAndTimetableSetsWriteAndReadTheirSavedClasses) 
             EXPECT_EQ(read.Equals(sent), !IsNotSaved(*row)) << row->tag;
         }
     }
-    EXPECT_EQ(complete, 198);
+    EXPECT_EQ(complete, 224);
     // Not written: the dirty count, the secondary zone members, the transform
     // group's box, the network members' two counters and the eight statuses.
-    EXPECT_EQ(written, 198 - 14);
+    EXPECT_EQ(written, 224 - 14);
 }
 
 TEST(AttributeClasses, ElevatorBankKeysWithoutThePrefixAreWrittenAndReadSo) {
