@@ -8,10 +8,12 @@
 #include "geometry/CylinderGeometry.h"
 #include "geometry/PipeGeometry.h"
 #include "model/Dispatch.h"
+#include "model/ObjectColors.h"
 #include "model/actors/ServerActor.h"
 #include "model/attrs/DispatchAttr.h"
 #include "model/attrs/SceneObjectAttr.h"
 #include "model/attrs/ServerAttr.h"
+#include "model/attrs/SimObjectAttr.h"
 #include "model/issues/ProcessChainIssue.h"
 #include "model/issues/ReferenceAttributeIssue.h"
 #include "model/scene/Body.h"
@@ -304,6 +306,19 @@ TEST(Dispatch, LinksRunFromTheServerToTheCentre) {
             EXPECT_GT(points.size(), 2u);
         }
     }
+    // Colours: a floorless server grey, one over a floor the default colour,
+    // a disabled dispatch light grey.
+    const geometry::ComponentID link(dispatch->GetID(), 2048, -1, 0);
+    const Color own = dispatch->GetAttribute(SimObjectAttr::ObjectColor::kAttributeID)->GetDefaultData().GetColor();
+    EXPECT_EQ(dispatch->CreateOverlayItems(link)->items[0].color, GetGreyColor());
+    SetFloors(*server, MakeId(1), MakeId(1));
+    EXPECT_EQ(dispatch->CreateOverlayItems(link)->items[0].color, own);
+    dispatch->SetEnabled(false);
+    EXPECT_EQ(dispatch->CreateOverlayItems(link)->items[0].color, GetLightGreyColor());
+    const HandlePtr centre = dispatch->CreateOverlayItems(geometry::ComponentID(dispatch->GetID(), 2048, -1, 1));
+    EXPECT_TRUE(centre->items[0].drawFlag) << "no sink";
+    EXPECT_EQ(centre->items[0].color, GetLightGreyColor());
+    EXPECT_EQ(centre->items[1].secondColor, GetLightGreyColor());
 }
 
 TEST(Dispatch, DefaultPosition) {
