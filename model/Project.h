@@ -111,6 +111,11 @@ public:
     bool Validate(const std::shared_ptr<ObjectFilter>& filter, IssueSet& issues);
     // Validate with the simulation object filter.
     bool ValidateForSimulation(IssueSet& issues);
+    // Whether every server is reached from an entry point of the process
+    // chains (a server no dispatch with sources feeds), following sink
+    // dispatches to their sinks; otherwise one 10008 naming the rest.
+    // Enabled flags and floors play no part. True for a closed project.
+    bool CheckProcessChains(IssueSet& issues);
     // Repairs, validates in attempts (deleting objects that fail with an
     // error until an attempt deletes none) and compiles in fixed groups
     // (deleting what fails). The outcome is logged; always true. Nothing

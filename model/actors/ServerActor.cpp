@@ -14,6 +14,7 @@
 #include "geometry/PipeGeometry.h"
 #include "geometry/PolylineGeometry.h"
 #include "math/ContinuousDistributions.h"
+#include "model/Dispatch.h"
 #include "model/ObjectDB.h"
 #include "model/actors/FloorActor.h"
 #include "model/attrs/CurveAttr.h"
@@ -215,6 +216,38 @@ bool ServerActor::HasUsableDispatch(const px::GlobalID& id) const {
     return object->GetAttributeData(DispatchAttr::Sinks::kAttributeID).GetCount() > 0;
 }
 
+Dispatch* ServerActor::FindDispatch(const px::GlobalID& id) const {
+    if (!id.IsValid()) return nullptr;
+    const std::shared_ptr<ObjectDB>& db = GetObjectDB();
+    SimObject* object = db ? db->GetObject(id) : nullptr;
+    SceneObject* scene = object != nullptr ? object->AsSceneObject() : nullptr;
+    return scene != nullptr ? scene->AsDispatch() : nullptr;
+}
+
+bool ServerActor::Init(const Settings* settings) {
+    if (IsInitialised()) return true;
+    if (!NetworkActor::Init(settings)) return false;
+    const px::GlobalID& own = GetGlobalID();
+    if (Dispatch* feeding = FindDispatch(GetAttributeData(SA::SourceDispatch::kAttributeID).GetGlobalIDRef())) {
+        if (!feeding->HasSink(own)) feeding->AddSink(own);
+    }
+    if (Dispatch* fed = FindDispatch(GetAttributeData(SA::SinkDispatch::kAttributeID).GetGlobalIDRef())) {
+        if (!fed->HasSource(own)) fed->AddSource(own);
+    }
+    return true;
+}
+
+void ServerActor::OnAttributeChanged(int attributeId, SimObject* changed, const Attribute& attribute,
+                                     const AttributeData& oldValue) {
+    NetworkActor::OnAttributeChanged(attributeId, changed, attribute, oldValue);
+    if (attributeId != SA::SourceDispatch::kAttributeID && attributeId != SA::SinkDispatch::kAttributeID) return;
+    const int changedId = attribute.GetID();
+    if (changedId == SimObjectAttr::Enabled::kAttributeID || changedId == DispatchAttr::Sinks::kAttributeID ||
+        changedId == SceneObjectAttr::GeometryChangeCount::kAttributeID) {
+        IncrementHandleChangeCount();
+    }
+}
+
 // ------------------------------------------------------------ attribute rules
 
 bool ServerActor::IsAttributeEnabled(const Attribute& attribute) const {
@@ -287,6 +320,16 @@ void ServerActor::HandleAttributeChange(const Attribute& attribute, const Attrib
                 count->SetData(IntAttributeData(1));
             }
         }
+    } else if (id == SA::SourceDispatch::kAttributeID || id == SA::SinkDispatch::kAttributeID) {
+        if (!GetObjectDB()) return;
+        const bool source = id == SA::SourceDispatch::kAttributeID;
+        if (Dispatch* now = FindDispatch(attribute.GetData().GetGlobalIDRef())) {
+            source ? now->AddSink(GetGlobalID()) : now->AddSource(GetGlobalID());
+        }
+        if (Dispatch* before = FindDispatch(oldValue.GetGlobalIDRef())) {
+            source ? before->RemoveSink(GetGlobalID()) : before->RemoveSource(GetGlobalID());
+        }
+        IncrementGeometryChangeCount();
     } else if (id == SA::CapacityIsAuto::kAttributeID) {
         if (attribute.GetData().GetBool()) UpdateCapacityFromGeometry();
     } else if (id == SA::CapacityAgentRadius::kAttributeID || id == CurveAttr::Spacing::kAttributeID ||

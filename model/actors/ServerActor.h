@@ -46,7 +46,15 @@ public:
     bool IsAttributeEnabled(const Attribute& attribute) const override;
     // Refuses counts below 1 for CapacityCount and ProcessorCapacityCount.
     bool IsAttributeValueAllowed(const Attribute& attribute, const AttributeData& candidate) const override;
+    // SourceDispatch and SinkDispatch changes (inside a store) move the
+    // server between the dispatches' Sinks or Sources.
     void HandleAttributeChange(const Attribute& attribute, const AttributeData& oldValue) override;
+    // A named dispatch that is switched, gains or loses sinks, or moves
+    // redraws the handles.
+    void OnAttributeChanged(int attributeId, SimObject* changed, const Attribute& attribute,
+                            const AttributeData& oldValue) override;
+    // The network start, then the dispatches it names list it.
+    bool Init(const Settings* settings) override;
 
     // Floor, when set; never an outgoing connection.
     void ForEachNetworkConnectedGlobalID(GlobalIDFunction function) const override;
@@ -127,6 +135,7 @@ public:
 private:
     const geometry::CurveGeometry* GetCurve() const;
     void SetDispatchGuarded(int attributeId, const px::GlobalID& id);
+    Dispatch* FindDispatch(const px::GlobalID& id) const;
     // The two items of one end's handle.
     HandlePtr CreateEndOverlay(int index) const;
 };

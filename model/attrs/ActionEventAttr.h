@@ -9,7 +9,7 @@ namespace ActionEventAttr {
 PX_ATTRIBUTE_DESCRIPTION(Action);
 PX_ATTRIBUTE_DESCRIPTION(TargetTest);
 PX_ATTRIBUTE(TargetTestEnabled, BoolAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(TargetZone);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(TargetZone, GlobalIDAttributeData, Saved);
 PX_ATTRIBUTE(TargetZoneEnabled, BoolAttributeData, Saved);
 
 }  // namespace ActionEventAttr

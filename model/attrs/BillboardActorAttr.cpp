@@ -1,4 +1,6 @@
 #include "model/attrs/BillboardActorAttr.h"
+#include "attributes/VectorAttributeData.h"
+#include "model/ObjectFilter.h"
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
@@ -11,14 +13,16 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BillboardActorAttr, ClockPlaybackShift, "AttrBi
                                  "ctxBillboard", "Clock Playback Shift", 0)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BillboardActorAttr, ClockSimStartTime, "AttrBillboardActorClockSimStartTime",
                                  "ctxBillboard", "Clock Custom Simulation Start Time", 0)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(BillboardActorAttr, ClockTally, "AttrBillboardActorClockTally", "ctxBillboard",
-                                "Clock Tally")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(BillboardActorAttr, ClockTally, "AttrBillboardActorClockTally", "ctxBillboard",
+                                "Clock Tally",
+                                       (std::make_shared<IsObjectOfType<4>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BillboardActorAttr, ClockType, "AttrBillboardActorClockType", "ctxBillboard",
                                  "Clock Type", BillboardActorEnums::ClockTypePlayback)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BillboardActorAttr, Length, "AttrBillboardActorLength", "ctxBillboard", "Length", 1.0)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BillboardActorAttr, ShowTallyDecimal, "AttrBillboardActorShowTallyDecimal",
                                  "ctxBillboard", "Show Tally Value Decimals", true)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(BillboardActorAttr, Tallies, "AttrBillboardActorTallies", "ctxBillboard", "Tallies")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(BillboardActorAttr, Tallies, "AttrBillboardActorTallies", "ctxBillboard", "Tallies",
+                                       (std::make_shared<IsObjectOfType<4>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BillboardActorAttr, TallyUpdateInterval, "AttrBillboardActorTextUpdateInterval",
                                  "ctxBillboard", "Tally Update Interval", BillboardActorEnums::UpdateIntervalPerSecond)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BillboardActorAttr, TextBackgroundColor, "AttrBillboardActorTextBackgroundColor",

@@ -10,11 +10,11 @@ namespace BillboardActorAttr {
 
 PX_ATTRIBUTE_WITH_DEFAULT(ClockPlaybackShift, IntAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ClockSimStartTime, IntAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(ClockTally);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(ClockTally, GlobalIDAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ClockType, EnumAttributeData<BillboardActorEnums::ClockType>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(Length, DoubleAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ShowTallyDecimal, BoolAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(Tallies);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(Tallies, GlobalIDVectorAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(TallyUpdateInterval, EnumAttributeData<BillboardActorEnums::TallyUpdateInterval>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(TextBackgroundColor, ColorAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(TextBackgroundColorType, EnumAttributeData<BillboardActorEnums::BackgroundColorType>, Saved);

@@ -1,4 +1,6 @@
 #include "model/attrs/BookmarkAttr.h"
+#include "attributes/VectorAttributeData.h"
+#include "model/ObjectFilter.h"
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
@@ -29,7 +31,8 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BookmarkAttr, ApplySimulationTime, "AttrBookmar
                                  "Apply Simulation Time", false)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BookmarkAttr, ApplyViewpoint, "AttrBookmarkApplyViewpoint", "ctxBookmark",
                                  "Apply Viewpoint", false)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(BookmarkAttr, CameraObject, "AttrBookmarkCameraObject", "ctxDefault", "Camera")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(BookmarkAttr, CameraObject, "AttrBookmarkCameraObject", "ctxDefault", "Camera",
+                                       (std::make_shared<IsObjectOfType<8>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BookmarkAttr, ChangeSectionBox, "AttrBookmarkChangeSectionBox", "ctxBookmark",
                                  "Change Section Box", false)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BookmarkAttr, DecorationCordonDirection, "AttrBookmarkDecorationCordonDirection",
@@ -83,5 +86,6 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BookmarkAttr, ShowSectionBoxOutline, "AttrBookm
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(BookmarkAttr, SimulationTime, "AttrBookmarkSimulationTime", "ctxBookmark",
                                  "Simulation Time", 0)
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(BookmarkAttr, Viewpoint, "AttrBookmarkViewpoint", "ctxBookmark", "Viewpoint")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(BookmarkAttr, VisibilityObjects, "AttrBookmarkVisibilityObjects", "ctxBookmark",
-                                "Visibility Objects")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(BookmarkAttr, VisibilityObjects, "AttrBookmarkVisibilityObjects", "ctxBookmark",
+                                "Visibility Objects",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsAllOf3<IsSceneObject, IsVisibleSupported, IsValidAndNot<IsObjectOfType<13>>>>>>("SceneObjects")))

@@ -20,7 +20,7 @@ PX_ATTRIBUTE_WITH_DEFAULT(ApplyObjectVisibility, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ApplyOverlayAppearance, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ApplySimulationTime, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ApplyViewpoint, BoolAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(CameraObject);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(CameraObject, GlobalIDAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ChangeSectionBox, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(DecorationCordonDirection, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(DecorationDirectionArrow, BoolAttributeData, Saved);
@@ -49,6 +49,6 @@ PX_ATTRIBUTE_WITH_DEFAULT(ShowGrid, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ShowSectionBoxOutline, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(SimulationTime, IntAttributeData, Saved);
 PX_ATTRIBUTE_DESCRIPTION(Viewpoint);
-PX_ATTRIBUTE_DESCRIPTION(VisibilityObjects);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(VisibilityObjects, GlobalIDVectorAttributeData, Saved);
 
 }  // namespace BookmarkAttr

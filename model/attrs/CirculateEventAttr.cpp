@@ -1,11 +1,15 @@
 #include "model/attrs/CirculateEventAttr.h"
+#include "attributes/VectorAttributeData.h"
+#include "attributes/WeightedGlobalIDVectorAttributeData.h"
+#include "model/ObjectFilter.h"
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/DistributionAttributeData.h"
 #include "attributes/kinds/EnumAttributeData.h"
 
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(CirculateEventAttr, CirculatePortals, "AttrCirculateEventCirculatePortals",
-                                "ctxCirculate", "Circulation Portals")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(CirculateEventAttr, CirculatePortals, "AttrCirculateEventCirculatePortals",
+                                "ctxCirculate", "Circulation Portals",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsEither<IsPortalExit, IsGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>>>("ExitPortals")))
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(CirculateEventAttr, CirculateWaitDistributionScheme,
                                 "AttrCirculateEventCirculateWaitDistributionScheme", "ctxCirculate", "Wait Duration")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(CirculateEventAttr, CirculateWaitOnStart, "AttrCirculateEventCirculateWaitOnStart",

@@ -7,7 +7,7 @@
 // where and how they wait.
 namespace CirculateEventAttr {
 
-PX_ATTRIBUTE_DESCRIPTION(CirculatePortals);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(CirculatePortals, WeightedGlobalIDVectorAttributeData, Saved);
 PX_ATTRIBUTE_DESCRIPTION(CirculateWaitDistributionScheme);
 PX_ATTRIBUTE_WITH_DEFAULT(CirculateWaitOnStart, BoolAttributeData, Saved);
 PX_ATTRIBUTE_DESCRIPTION(CirculateWaitStyle);

@@ -10,7 +10,20 @@ namespace DispatchAttr {
 PX_ATTRIBUTE_DESCRIPTION(ApproachWaitStyle);
 PX_ATTRIBUTE_WITH_DEFAULT(AssignTypePrimary, EnumAttributeData<DispatchEnums::AssignType>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(AssignTypeSecondary, EnumAttributeData<DispatchEnums::AssignType>, Saved);
-PX_ATTRIBUTE_DESCRIPTION(Sinks);
-PX_ATTRIBUTE_DESCRIPTION(Sources);
+
+// Servers only. Its issues explain that a dispatch without enabled sinks does
+// nothing.
+struct Sinks : AttrWithObjectFilter<AttributeImpl<Sinks, GlobalIDVectorAttributeData>> {
+    using Base = AttrWithObjectFilter<AttributeImpl<Sinks, GlobalIDVectorAttributeData>>;
+    Sinks();
+    static const std::shared_ptr<ObjectFilter> kObjectFilter;
+    PX_ATTRIBUTE_CLASS_MEMBERS(Sinks, Saved);
+
+    std::string GetMissingValueText() const override;
+    std::string GetIssueText5() const override;
+    std::string GetIssueText6() const override;
+};
+
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(Sources, GlobalIDVectorAttributeData, Saved);
 
 }  // namespace DispatchAttr

@@ -1,4 +1,6 @@
 #include "model/attrs/EventAttr.h"
+#include "attributes/WeightedGlobalIDVectorAttributeData.h"
+#include "model/ObjectFilter.h"
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/DistributionAttributeData.h"
@@ -8,7 +10,8 @@
 
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(EventAttr, ActiveRange, "AttrEventTriggerRange", "ctxEvent", "Active Range")
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(EventAttr, BirthAction, "AttrEventBirthAction", "ctxDefault", "Action")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(EventAttr, BirthProfile, "AttrEventBirthProfile", "ctxDefault", "Profile")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(EventAttr, BirthProfile, "AttrEventBirthProfile", "ctxDefault", "Profile",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfType<5>>>>("Profiles")))
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(EventAttr, ColorScheme, "AttrEventColorScheme", "ctxEvent", "Colour Scheme")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(EventAttr, ColorType, "AttrEventColorType", "ctxEvent", "Colour Type",
                                  px::EventEnums::EventColorObjectEqual)
@@ -39,6 +42,8 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(EventAttr, PopulationMultiplier, "AttrEventPopu
 PX_DEFINE_ATTRIBUTE(EventAttr, PopulationScheduleData, "AttrEventPopulationScheduleData", "ctxEvent", "Agent Schedule")
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(EventAttr, StartTime, "AttrEventStartTime", "ctxEvent", "Start Time")
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(EventAttr, StartTrigger, "AttrEventStartTrigger", "ctxEvent", "Start Trigger")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(EventAttr, WeightedDestinations, "AttrEventWeightedDestinations", "ctxEvent",
-                                "Destinations")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(EventAttr, WeightedOrigins, "AttrEventWeightedOrigins", "ctxEvent", "Origins")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(EventAttr, WeightedDestinations, "AttrEventWeightedDestinations", "ctxEvent",
+                                "Destinations",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsEither<IsPortalExit, IsGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>>>("ExitPortals")))
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(EventAttr, WeightedOrigins, "AttrEventWeightedOrigins", "ctxEvent", "Origins",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>>("Portals")))

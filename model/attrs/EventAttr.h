@@ -11,7 +11,7 @@ namespace EventAttr {
 
 PX_ATTRIBUTE_DESCRIPTION(ActiveRange);
 PX_ATTRIBUTE_DESCRIPTION(BirthAction);
-PX_ATTRIBUTE_DESCRIPTION(BirthProfile);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(BirthProfile, GlobalIDAttributeData, Saved);
 PX_ATTRIBUTE_DESCRIPTION(ColorScheme);
 PX_ATTRIBUTE_WITH_DEFAULT(ColorType, EnumAttributeData<px::EventEnums::EventColorType>, Saved);
 PX_ATTRIBUTE(CycleEnabled, BoolAttributeData, Saved);
@@ -32,7 +32,7 @@ PX_ATTRIBUTE_WITH_DEFAULT(PopulationMultiplier, DoubleAttributeData, Saved);
 PX_ATTRIBUTE(PopulationScheduleData, DoubleVectorAttributeData, Saved);
 PX_ATTRIBUTE_DESCRIPTION(StartTime);
 PX_ATTRIBUTE_DESCRIPTION(StartTrigger);
-PX_ATTRIBUTE_DESCRIPTION(WeightedDestinations);
-PX_ATTRIBUTE_DESCRIPTION(WeightedOrigins);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(WeightedDestinations, WeightedGlobalIDVectorAttributeData, Saved);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(WeightedOrigins, WeightedGlobalIDVectorAttributeData, Saved);
 
 }  // namespace EventAttr

@@ -10,7 +10,7 @@ namespace GateEventAttr {
 
 PX_ATTRIBUTE_WITH_DEFAULT(Direction, EnumAttributeData<px::CEDirection>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(GateCommand, EnumAttributeData<ControllerEnums::CommandType>, Saved);
-PX_ATTRIBUTE_DESCRIPTION(Gates);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(Gates, GlobalIDVectorAttributeData, Saved);
 PX_ATTRIBUTE_DESCRIPTION(GateTest);
 PX_ATTRIBUTE(GateTestEnabled, BoolAttributeData, Saved);
 

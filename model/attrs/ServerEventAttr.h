@@ -10,6 +10,6 @@ namespace ServerEventAttr {
 
 PX_ATTRIBUTE_WITH_DEFAULT(Direction, EnumAttributeData<px::CEDirection>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ServerCommand, EnumAttributeData<ControllerEnums::CommandType>, Saved);
-PX_ATTRIBUTE_DESCRIPTION(Servers);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(Servers, GlobalIDVectorAttributeData, Saved);
 
 }  // namespace ServerEventAttr

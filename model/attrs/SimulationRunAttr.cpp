@@ -1,4 +1,7 @@
 #include "model/attrs/SimulationRunAttr.h"
+#include "attributes/VectorAttributeData.h"
+#include "attributes/WeightedGlobalIDVectorAttributeData.h"
+#include "model/ObjectFilter.h"
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/DistributionAttributeData.h"
@@ -29,7 +32,8 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(SimulationRunAttr, AgentFilterUpToDate, "AttrSi
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT_UNSET(SimulationRunAttr, AgentHeightDistribution,
                                        "AttrSimulationRunAgentHeightDistribution", "ctxSimulationRun",
                                        "Agent Height Distribution")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(SimulationRunAttr, Avatars, "AttrSimulationRunAvatars", "ctxSimulationRun", "Avatars")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(SimulationRunAttr, Avatars, "AttrSimulationRunAvatars", "ctxSimulationRun", "Avatars",
+                                       (std::make_shared<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 12>>>()))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(SimulationRunAttr, BaseColor, "AttrSimulationRunBaseColor", "ctxSimulationRun",
                                  "Agent Colour", ColorTypeValue(SimulationRunEnums::ColorDatabase),
                                  ColorAttributeData(::Color(1.0f, 1.0f, 1.0f, 1.0f)))

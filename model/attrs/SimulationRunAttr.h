@@ -17,7 +17,7 @@ PX_ATTRIBUTE_WITH_DEFAULT(AgentFilterEnabled, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(AgentFilterMode, EnumAttributeData<SimulationRunEnums::AgentFilterModeType>, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(AgentFilterUpToDate, BoolAttributeData, NotSaved);
 PX_ATTRIBUTE_WITH_DEFAULT_UNSET(AgentHeightDistribution, DistributionAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(Avatars);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(Avatars, WeightedGlobalIDVectorAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(BaseColor, ColorChoiceData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(CurrentTimeInSeconds, DoubleAttributeData, NotSaved);
 PX_ATTRIBUTE(DatabaseFileName, StringAttributeData, Saved);

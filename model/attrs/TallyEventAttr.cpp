@@ -1,4 +1,6 @@
 #include "model/attrs/TallyEventAttr.h"
+#include "attributes/VectorAttributeData.h"
+#include "model/ObjectFilter.h"
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/DistributionAttributeData.h"
@@ -16,8 +18,9 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(TallyEventAttr, RepeatPeriod, "AttrTallyEventRe
                                  "Repeat Period", 1)
 PX_DEFINE_ATTRIBUTE(TallyEventAttr, RepeatSkipFirstAdd, "AttrTallyEventRepeatSkipFirstAdd", "ctxEventTally",
                     "Skip First Add")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(TallyEventAttr, TallyObjects, "AttrTallyEventTallyObjects", "ctxEventTally",
-                                "Target Tallies")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(TallyEventAttr, TallyObjects, "AttrTallyEventTallyObjects", "ctxEventTally",
+                                "Target Tallies",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfType<4>>>>("Tallys")))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(TallyEventAttr, ValueConstant, "AttrTallyEventValueConstant", "ctxEventTally",
                                  "Value Constant", 1.0)
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(TallyEventAttr, ValueCounter, "AttrTallyEventValueCounter", "ctxEventTally",

@@ -13,7 +13,7 @@ PX_ATTRIBUTE(LoopEnabled, BoolAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(LoopPeriod, IntAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(RepeatPeriod, IntAttributeData, Saved);
 PX_ATTRIBUTE(RepeatSkipFirstAdd, BoolAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(TallyObjects);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(TallyObjects, GlobalIDVectorAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(ValueConstant, DoubleAttributeData, Saved);
 PX_ATTRIBUTE_DESCRIPTION(ValueCounter);
 PX_ATTRIBUTE_WITH_DEFAULT(ValueMode, EnumAttributeData<TallyEventEnums::ValueMode>, Saved);

@@ -1,4 +1,5 @@
 #include "model/attrs/TimetableAttr.h"
+#include "model/ObjectFilter.h"
 
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/VectorAttributeData.h"
@@ -16,8 +17,9 @@ PX_DEFINE_ATTRIBUTE(TimetableAttr, CurveFile, "AttrTimetableCurveFile", "ctxTime
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(TimetableAttr, CurveStatus, "AttrTimetableCurveStatus", "ctxTimetable", "Curve Status",
                                  0)
 PX_DEFINE_ATTRIBUTE(TimetableAttr, CurveTimestamp, "AttrTimetableCurveTimestamp", "ctxTimetable", "Curve Timestamp")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(TimetableAttr, DefaultProfile, "AttrTimetableDefaultProfile", "ctxTimetable",
-                                "Fallback Profile")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(TimetableAttr, DefaultProfile, "AttrTimetableDefaultProfile", "ctxTimetable",
+                                "Fallback Profile",
+                                       (std::make_shared<IsObjectOfType<5>>()))
 PX_DEFINE_ATTRIBUTE(TimetableAttr, EvacuationEventData, "AttrTimetableEvacuationEventData", "ctxTimetable",
                     "Evacuation Event Data")
 PX_DEFINE_ATTRIBUTE(TimetableAttr, EvacuationEventFile, "AttrTimetableEvacuationEventFile", "ctxTimetable",

@@ -16,7 +16,7 @@ PX_ATTRIBUTE(CurveData, BufferAttributeData, Saved);
 PX_ATTRIBUTE(CurveFile, StringAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(CurveStatus, IntAttributeData, NotSaved);
 PX_ATTRIBUTE(CurveTimestamp, DateAttributeData, Saved);
-PX_ATTRIBUTE_DESCRIPTION(DefaultProfile);
+PX_ATTRIBUTE_WITH_OBJECT_FILTER(DefaultProfile, GlobalIDAttributeData, Saved);
 PX_ATTRIBUTE(EvacuationEventData, BufferAttributeData, Saved);
 PX_ATTRIBUTE(EvacuationEventFile, StringAttributeData, Saved);
 PX_ATTRIBUTE_WITH_DEFAULT(EvacuationEventStatus, IntAttributeData, NotSaved);

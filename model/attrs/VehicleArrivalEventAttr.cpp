@@ -1,4 +1,6 @@
 #include "model/attrs/VehicleArrivalEventAttr.h"
+#include "attributes/WeightedGlobalIDVectorAttributeData.h"
+#include "model/ObjectFilter.h"
 
 #include "attributes/BoolAttributeData.h"
 #include "attributes/DistributionAttributeData.h"
@@ -17,8 +19,9 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT_UNSET(VehicleArrivalEventAttr, AlightingAgentCo
                                        "Alighting Agent Count")
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, AlightingBirthAction,
                                 "AttrVehicleArrivalEventAlightingBirthAction", "ctxVehicle", "Alighting Action")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, AlightingBirthProfile,
-                                "AttrVehicleArrivalEventAlightingBirthProfile", "ctxVehicle", "Alighting Profile")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, AlightingBirthProfile,
+                                "AttrVehicleArrivalEventAlightingBirthProfile", "ctxVehicle", "Alighting Profile",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfType<5>>>>("Profiles")))
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, AlightingColorScheme,
                                 "AttrVehicleArrivalEventAlightingColorScheme", "ctxVehicle", "Alighting Colour Scheme")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, AlightingColorType,
@@ -27,12 +30,14 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, AlightingColorType,
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, AlightingDestinationAssignment,
                                  "AttrVehicleArrivalEventAlightingDestinationType", "ctxVehicle",
                                  "Alighting Destination Type", px::DestinationAssigned)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, AlightingDestinations,
-                                "AttrVehicleArrivalEventAlightingDestinations", "ctxVehicle", "Alighting Destinations")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, AlightingDestinations,
+                                "AttrVehicleArrivalEventAlightingDestinations", "ctxVehicle", "Alighting Destinations",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsEither<IsPortalExit, IsGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>>>("ExitPortals")))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, AlightingEnabled, "AttrVehicleArrivalEventAlightingEnabled",
                                  "ctxVehicle", "Alighting Enabled", false)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, AlightingOrigins, "AttrVehicleArrivalEventAlightingOrigins",
-                                "ctxVehicle", "Alighting Origins")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, AlightingOrigins, "AttrVehicleArrivalEventAlightingOrigins",
+                                "ctxVehicle", "Alighting Origins",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>>("Portals")))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, AlightingScheduleType,
                                  "AttrVehicleArrivalEventAlightingScheduleType", "ctxVehicle",
                                  "Alighting Schedule Type", VehicleArrivalEventEnums::ScheduleRandom)
@@ -58,8 +63,9 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, BoardingAgentCountByPo
                                  "Boarding Agent Count by Portal", 1)
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, BoardingBirthAction,
                                 "AttrVehicleArrivalEventBoardingBirthAction", "ctxVehicle", "Boarding Action")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, BoardingBirthProfile,
-                                "AttrVehicleArrivalEventBoardingBirthProfile", "ctxVehicle", "Boarding Profile")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, BoardingBirthProfile,
+                                "AttrVehicleArrivalEventBoardingBirthProfile", "ctxVehicle", "Boarding Profile",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfType<5>>>>("Profiles")))
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, BoardingColorScheme,
                                 "AttrVehicleArrivalEventBoardingColorScheme", "ctxVehicle", "Boarding Colour Scheme")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, BoardingColorType, "AttrVehicleArrivalEventBoardingColorType",
@@ -90,27 +96,32 @@ PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, BoardingPopulationSour
                                  px::EventEnums::PopulationCountTotal)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, BoardingTime, "AttrVehicleArrivalEventBoardingTime",
                                  "ctxVehicle", "Boarding Pre-Arrival Time", 300)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, BoardingWeightedDestinations,
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, BoardingWeightedDestinations,
                                 "AttrVehicleArrivalEventBoardingWeightedDestinations", "ctxVehicle",
-                                "Boarding Destinations")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, BoardingWeightedOrigins,
-                                "AttrVehicleArrivalEventBoardingWeightedOrigins", "ctxVehicle", "Boarding Origins")
+                                "Boarding Destinations",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsEither<IsPortalExit, IsGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>>>("ExitPortals")))
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, BoardingWeightedOrigins,
+                                "AttrVehicleArrivalEventBoardingWeightedOrigins", "ctxVehicle", "Boarding Origins",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>>("Portals")))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, CarCapacity, "AttrVehicleArrivalEventCarCapacity",
                                  "ctxVehicle", "Capacity", 50)
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, CarCapacityEnabled,
                                  "AttrVehicleArrivalEventCarCapacityEnabled", "ctxVehicle", "Has Capacity", false)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, CarDoors, "AttrVehicleArrivalEventCarDoors", "ctxVehicle",
-                                "Vehicle Doors")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, CarFloors, "AttrVehicleArrivalEventCarFloors", "ctxVehicle",
-                                "Vehicle Floors")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, CarDoors, "AttrVehicleArrivalEventCarDoors", "ctxVehicle",
+                                "Vehicle Doors",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsGate>>>("Gates")))
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, CarFloors, "AttrVehicleArrivalEventCarFloors", "ctxVehicle",
+                                "Vehicle Floors",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 2>>>>("Floors")))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT_UNSET(VehicleArrivalEventAttr, DwellTime, "AttrVehicleArrivalEventDwellTime",
                                        "ctxVehicle", "Dwell Time")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT_UNSET(VehicleArrivalEventAttr, Headway, "AttrVehicleArrivalEventHeadway", "ctxVehicle",
                                        "Headway")
 PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, ThroughPaxBirthAction,
                                 "AttrVehicleArrivalEventThroughPaxBirthAction", "ctxVehicle", "Through Pax Action")
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, ThroughPaxBirthProfile,
-                                "AttrVehicleArrivalEventThroughPaxBirthProfile", "ctxVehicle", "Through Pax Profile")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, ThroughPaxBirthProfile,
+                                "AttrVehicleArrivalEventThroughPaxBirthProfile", "ctxVehicle", "Through Pax Profile",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfType<5>>>>("Profiles")))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT_UNSET(VehicleArrivalEventAttr, ThroughPaxCapacityDistribution,
                                        "AttrVehicleArrivalEventThroughPaxCapacityDistribution", "ctxVehicle",
                                        "Through Pax Capacity Distribution")
@@ -130,8 +141,9 @@ PX_DEFINE_ATTRIBUTE(VehicleArrivalEventAttr, ThroughPaxEnabled, "AttrVehicleArri
                     "ctxVehicle", "Through Pax Enabled")
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, ThroughPaxInScene, "AttrVehicleArrivalEventThroughPaxInScene",
                                  "ctxVehicle", "Through Pax Shown", false)
-PX_DEFINE_ATTRIBUTE_DESCRIPTION(VehicleArrivalEventAttr, ThroughPaxOrigins, "AttrVehicleArrivalEventThroughPaxOrigins",
-                                "ctxVehicle", "Through Pax Origins")
+PX_DEFINE_ATTRIBUTE_WITH_OBJECT_FILTER(VehicleArrivalEventAttr, ThroughPaxOrigins, "AttrVehicleArrivalEventThroughPaxOrigins",
+                                "ctxVehicle", "Through Pax Origins",
+                                       (std::make_shared<ObjectFilterWithDisplayText<IsObjectOrGroupMatching<IsObjectOfTypeAndSubtype<0, 3>>>>("Portals")))
 PX_DEFINE_ATTRIBUTE_WITH_DEFAULT(VehicleArrivalEventAttr, ThroughPaxScheduleType,
                                  "AttrVehicleArrivalEventThroughPaxScheduleType", "ctxVehicle",
                                  "Through Pax Schedule Type", VehicleArrivalEventEnums::ScheduleRandom)

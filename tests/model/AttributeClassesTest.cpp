@@ -814,8 +814,8 @@ TEST(AttributeClasses, EveryClassMatchesItsTableRow) {
     }
     EXPECT_EQ(Classes().size(), 578u);
     EXPECT_EQ(ids.size(), Classes().size()) << "indices are not distinct";
-    EXPECT_EQ(attributeClasses, 493);
-    EXPECT_EQ(descriptions, 85);
+    EXPECT_EQ(attributeClasses, 526);
+    EXPECT_EQ(descriptions, 52);
 }
 
 TEST(AttributeClasses, DefaultConstantsBelongToTheClassesWithTheirOwnDefault) {
@@ -1106,10 +1106,10 @@ TEST(AttributeClasses, GroupEventAndTimetableSetsWriteAndReadTheirSavedClasses) 
             EXPECT_EQ(read.Equals(sent), !IsNotSaved(*row)) << row->tag;
         }
     }
-    EXPECT_EQ(complete, 201);
+    EXPECT_EQ(complete, 229);
     // Not written: the dirty count, the secondary zone members, the transform
     // group's box, the network members' two counters and the eight statuses.
-    EXPECT_EQ(written, 201 - 14);
+    EXPECT_EQ(written, 229 - 14);
 }
 
 TEST(AttributeClasses, ElevatorBankKeysWithoutThePrefixAreWrittenAndReadSo) {
