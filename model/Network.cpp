@@ -5,70 +5,17 @@
 #include "attributes/VectorAttributeData.h"
 #include "core/Translator.h"
 #include "model/ObjectDB.h"
+#include "model/NetworkFilters.h"
 #include "model/ObjectFilter.h"
 #include "model/actors/NetworkActor.h"
 #include "model/attrs/NetworkAttr.h"
 #include "model/attrs/SimObjectAttr.h"
 
-#include <unordered_set>
 #include <vector>
 
 namespace {
 
 namespace NA = NetworkAttr;
-
-using IDSet = std::unordered_set<int>;
-
-// Objects by object id: those in the set, or (inverted) every other object.
-// Null never passes.
-class IDSetFilter : public ObjectFilter {
-public:
-    IDSetFilter(const std::vector<int>& ids, bool inverted) : ids_(ids.begin(), ids.end()), inverted_(inverted) {}
-    bool Includes(const SimObject* object) const override {
-        return object != nullptr && (ids_.count(object->GetID()) != 0) != inverted_;
-    }
-
-private:
-    IDSet ids_;
-    bool inverted_;
-};
-
-// Every network actor (object type 0), except the kinds switched off that
-// the listed ids do not name.
-class ByTypeFilter : public ObjectFilter {
-public:
-    struct Switches {
-        bool stairs = true;
-        bool ramps = true;
-        bool escalators = true;
-        bool elevators = true;
-        bool paths = true;
-    };
-
-    ByTypeFilter(const Switches& switches, const std::vector<int>& listed)
-        : switches_(switches), listed_(listed.begin(), listed.end()) {}
-
-    bool Includes(const SimObject* object) const override {
-        if (!IsNetworkActor::S_IncludeObject(object) || SimObject::CallGetObjectType(object) != 0) return false;
-        if (IsSwitchedOn(SimObject::CallGetObjectSubType(object))) return true;
-        return listed_.count(object->GetID()) != 0;
-    }
-
-private:
-    bool IsSwitchedOn(int actorType) const {
-        switch (actorType) {
-            case 6: return switches_.stairs;
-            case 5: return switches_.ramps;
-            case 7: return switches_.escalators;
-            case 24: return switches_.elevators;
-            case 19: return switches_.paths;
-            default: return true;
-        }
-    }
-
-    Switches switches_;
-    IDSet listed_;
-};
 
 constexpr std::uint32_t kEmptyAllowed = 0x40;
 
@@ -135,22 +82,23 @@ std::shared_ptr<ObjectFilter> Network::CreateMemberFilter() const {
         case NetworkObjectsInclude: {
             const std::vector<int> ids = GatherIDs(*this, NA::IncludeObjects::kAttributeID);
             if (ids.empty()) return std::make_shared<IsAlwaysFalse>();
-            return std::make_shared<IDSetFilter>(ids, false);
+            return std::make_shared<IsObjectWithID>(ids);
         }
         case NetworkObjectsExclude: {
             const std::vector<int> ids = GatherIDs(*this, NA::ExcludeObjects::kAttributeID);
             if (ids.empty()) return std::make_shared<IsAlwaysTrue>();
-            return std::make_shared<IDSetFilter>(ids, true);
+            return std::make_shared<IsObjectWithoutID>(ids);
         }
         case NetworkByType: {
             const auto flag = [this](int attributeId) { return GetAttributeData(attributeId).GetBool(); };
-            ByTypeFilter::Switches switches;
-            switches.stairs = flag(NA::ByTypeStairs::kAttributeID);
-            switches.ramps = flag(NA::ByTypeRamps::kAttributeID);
-            switches.escalators = flag(NA::ByTypeEscalators::kAttributeID);
-            switches.elevators = flag(NA::ByTypeElevators::kAttributeID);
-            switches.paths = flag(NA::ByTypePaths::kAttributeID);
-            return std::make_shared<ByTypeFilter>(switches, GatherIDs(*this, NA::ByTypeObjects::kAttributeID));
+            auto filter = std::make_shared<IsMemberOfNetworkByTypeOrID>();
+            filter->SetStairs(flag(NA::ByTypeStairs::kAttributeID));
+            filter->SetRamps(flag(NA::ByTypeRamps::kAttributeID));
+            filter->SetEscalators(flag(NA::ByTypeEscalators::kAttributeID));
+            filter->SetElevators(flag(NA::ByTypeElevators::kAttributeID));
+            filter->SetPaths(flag(NA::ByTypePaths::kAttributeID));
+            filter->SetObjectIDs(GatherIDs(*this, NA::ByTypeObjects::kAttributeID));
+            return filter;
         }
         default:
             return std::make_shared<IsAlwaysTrue>();
