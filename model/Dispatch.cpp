@@ -12,12 +12,14 @@
 #include "model/ObjectColors.h"
 #include "model/ObjectDB.h"
 #include "model/ObjectFilter.h"
+#include "model/ReferenceCheck.h"
 #include "model/actors/ServerActor.h"
 #include "model/attrs/DispatchAttr.h"
 #include "model/attrs/SceneObjectAttr.h"
 #include "model/attrs/ServerAttr.h"
 #include "model/attrs/SimObjectAttr.h"
 #include "model/issues/ProcessChainIssue.h"
+#include "model/issues/ReferenceAttributeIssue.h"
 #include "model/scene/Body.h"
 
 #include <algorithm>
@@ -194,6 +196,23 @@ bool Dispatch::Validate(IssueSet& issues) {
     if (GetSinks().empty()) {
         add(GetSources().empty() ? ProcessChainIssue::MakeDispatchWithoutServers()
                                  : ProcessChainIssue::MakeDispatchWithOnlySources());
+    } else if (const Attribute* sinks = GetAttribute(DA::Sinks::kAttributeID)) {
+        // Sinks may be empty, and that flag keeps the attribute check quiet
+        // when every chosen sink is disabled; a dispatch that could hand
+        // agents to nobody says so itself.
+        std::shared_ptr<ObjectFilter> filter;
+        if (const std::shared_ptr<ObjectFilter>* own = sinks->GetTraits().GetObjectFilter(1)) filter = *own;
+        ReferenceCheck check(filter ? filter : IsAlwaysTrue::S_GetShared(),
+                             sinks->GetFlags() & ~static_cast<std::uint32_t>(ReferenceCheck::FlagEmptyAllowed));
+        if (check.Check(db, GetSinks()) == ReferenceCheck::StatusDisabled) {
+            const std::shared_ptr<ReferenceAttributeIssue> issue = check.CreateIssue();
+            issue->SetAttribute(sinks);
+            issue->SetAttributeTexts(sinks);
+            issues.PushSubject(this);
+            issues.AddIssue(issue);
+            issues.PopContext();
+            result = false;
+        }
     }
     return result;
 }

@@ -20,6 +20,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using modeltest::MakeId;
 using modeltest::Store;
 
@@ -149,16 +151,28 @@ TEST(Dispatch, AttributeChecksOfTheSinks) {
     dispatch->SimObject::Validate(issues);
     EXPECT_TRUE(issues.GetIssues().empty()) << "empty lists are allowed";
 
-    // Empty-allowed lists raise no reference status for disabled servers;
-    // the texts still stand ready for the disabled-reference issue.
+    // The empty-allowed flag keeps the attribute check quiet about disabled
+    // sinks; the dispatch itself reports a list of only disabled sinks, with
+    // the sinks' own texts, and stays quiet while one sink is enabled.
     ServerActor* server = AddServer(*store, "S");
-    dispatch->SetSinks({server->GetGlobalID()});
+    ServerActor* other = AddServer(*store, "T");
+    dispatch->SetSinks({server->GetGlobalID(), other->GetGlobalID()});
     server->SetEnabled(false);
     issues = IssueSet();
     dispatch->SimObject::Validate(issues);
     EXPECT_TRUE(issues.GetIssues().empty());
-    const auto issue = ReferenceAttributeIssue::MakeDisabledReferences({server->GetGlobalID()});
-    issue->SetAttributeTexts(dispatch->GetAttribute(DA::Sinks::kAttributeID));
+    issues = IssueSet();
+    dispatch->Validate(issues);
+    const std::vector<int> codes = Codes(issues);
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), 6014), 0) << "one sink is still enabled";
+
+    other->SetEnabled(false);
+    issues = IssueSet();
+    EXPECT_FALSE(dispatch->Validate(issues));
+    ASSERT_EQ(Codes(issues), std::vector<int>{6014});
+    const auto& issue = issues.GetIssues()[0];
+    EXPECT_EQ(issue->GetCode(), 6014);
+    EXPECT_EQ(issue->GetData("SubjectGlobalID").GetGlobalID(), dispatch->GetGlobalID());
     EXPECT_EQ(issue->GetData("AttributeTitle").GetString(), "Only disabled servers are chosen");
     EXPECT_EQ(issue->GetData("AttributeDescription").GetString().rfind("All chosen sink servers are disabled.", 0), 0u);
 }
