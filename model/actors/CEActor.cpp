@@ -37,16 +37,6 @@ constexpr std::uint32_t kMapSwitchExtra = 0x200;
 
 constexpr float kSecondsPerMinute = 60.0f;
 
-std::vector<px::GlobalID> SortedSetIDs(const AttributeData& set) {
-    std::vector<AttributeDataKey> keys;
-    set.GetSetElements(keys);
-    std::vector<px::GlobalID> ids;
-    ids.reserve(keys.size());
-    for (const AttributeDataKey& key : keys) ids.push_back(key.GetValue().GetGlobalID());
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
 // The two-way group of the store that id names, or null.
 TwoWayGroupObject* FindTwoWayGroup(const ObjectDB& db, const px::GlobalID& id) {
     if (!id.IsValid()) return nullptr;
@@ -232,7 +222,7 @@ int CEActor::GetBankID() const {
 void CEActor::GetCompiledPerimeterIDs(std::vector<int>& out) const {
     const std::shared_ptr<ObjectDB>& db = GetObjectDB();
     if (!db) return;
-    for (const px::GlobalID& id : SortedSetIDs(GetAttributeData(CA::Perimeters::kAttributeID))) {
+    for (const px::GlobalID& id : S_GetSortedSetIDs(GetAttributeData(CA::Perimeters::kAttributeID))) {
         const SimObject* group = db->GetObject(id);
         if (group != nullptr && group->IsEnabled()) out.push_back(group->GetID());
     }
@@ -284,7 +274,7 @@ bool CEActor::Init(const Settings* settings) {
         group->AddMember(GetGlobalID());
     };
     join(GetAttributeData(CA::Bank::kAttributeID).GetGlobalID());
-    for (const px::GlobalID& id : SortedSetIDs(GetAttributeData(CA::Perimeters::kAttributeID))) join(id);
+    for (const px::GlobalID& id : S_GetSortedSetIDs(GetAttributeData(CA::Perimeters::kAttributeID))) join(id);
     return true;
 }
 
@@ -339,7 +329,7 @@ void CEActor::HandleAttributeChange(const Attribute& attribute, const AttributeD
     } else if (id == CA::Bank::kAttributeID) {
         MoveBetweenGroups({oldValue.GetGlobalID()}, {attribute.GetData().GetGlobalID()});
     } else if (id == CA::Perimeters::kAttributeID) {
-        MoveBetweenGroups(SortedSetIDs(oldValue), SortedSetIDs(attribute.GetData()));
+        MoveBetweenGroups(S_GetSortedSetIDs(oldValue), S_GetSortedSetIDs(attribute.GetData()));
     }
 }
 

@@ -32,17 +32,6 @@ const int kConnectedOut = FloorAttr::ConnectedOut::kAttributeID;
 
 AttributeDataKey KeyOf(const px::GlobalID& id) { return AttributeDataKey(GlobalIDAttributeData{id}); }
 
-// The list's elements in ascending order, so every walk is repeatable.
-std::vector<px::GlobalID> SortedIDs(const AttributeData& set) {
-    std::vector<AttributeDataKey> keys;
-    set.GetSetElements(keys);
-    std::vector<px::GlobalID> ids;
-    ids.reserve(keys.size());
-    for (const AttributeDataKey& key : keys) ids.push_back(key.GetValue().GetGlobalID());
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
 // One write of the edited list through the attribute, so the change
 // handling (and the store's reference bookkeeping) runs as for any edit.
 void EditConnection(SimObject& floor, int attributeId, const px::GlobalID& id, bool insert) {
@@ -88,17 +77,17 @@ void FloorActor::HandleAttributeChange(const Attribute& attribute, const Attribu
 }
 
 void FloorActor::ForEachNetworkConnectedInGlobalID(GlobalIDFunction function) const {
-    for (const px::GlobalID& id : SortedIDs(GetAttributeData(kConnectedIn))) function(id);
+    for (const px::GlobalID& id : S_GetSortedSetIDs(GetAttributeData(kConnectedIn))) function(id);
 }
 
 void FloorActor::ForEachNetworkConnectedOutGlobalID(GlobalIDFunction function) const {
-    for (const px::GlobalID& id : SortedIDs(GetAttributeData(kConnectedOut))) function(id);
+    for (const px::GlobalID& id : S_GetSortedSetIDs(GetAttributeData(kConnectedOut))) function(id);
 }
 
 void FloorActor::ForEachNetworkConnectedGlobalID(GlobalIDFunction function) const {
     std::set<px::GlobalID> seen;
     for (const int list : {kConnectedIn, kConnectedOut}) {
-        for (const px::GlobalID& id : SortedIDs(GetAttributeData(list))) {
+        for (const px::GlobalID& id : S_GetSortedSetIDs(GetAttributeData(list))) {
             if (seen.insert(id).second) function(id);
         }
     }

@@ -12,6 +12,7 @@
 #include "model/attrs/SceneObjectAttr.h"
 #include "model/attrs/SimObjectAttr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -291,4 +292,14 @@ void NetworkActor::DumpToLog(vq::Log& log) const {
     text << '\n' << "Channels IN               : " << inChannels_.size() << '\n';
     text << '\n' << "Channels OUT              : " << outChannels_.size() << '\n';
     log << text.str();
+}
+
+std::vector<px::GlobalID> NetworkActor::S_GetSortedSetIDs(const AttributeData& set) {
+    std::vector<AttributeDataKey> keys;
+    set.GetSetElements(keys);
+    std::vector<px::GlobalID> ids;
+    ids.reserve(keys.size());
+    for (const AttributeDataKey& key : keys) ids.push_back(key.GetValue().GetGlobalID());
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }

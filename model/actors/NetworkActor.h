@@ -87,6 +87,10 @@ public:
     float GetDistanceCost() const;
     float GetQueueCostFactor() const;
 
+    // The GlobalIDs of a set attribute's value in ascending order, so walks
+    // over it repeat from run to run.
+    static std::vector<px::GlobalID> S_GetSortedSetIDs(const AttributeData& set);
+
     // --- floors below points
     //
     // Each search casts the segment from a point straight down by reach
