@@ -4,8 +4,10 @@
 // read as a document (without raising), and seeds are documents saved by the
 // project's own writer.
 
+#include "core/Exception.h"
 #include "core/XmlDocument.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -30,6 +32,25 @@ inline void ForEachGroup(const xml::Group& group, const std::function<void(const
   std::vector<xml::Group*> children;
   group.GetGroups(children);
   for (const xml::Group* child : children) ForEachGroup(*child, read, depth + 1);
+}
+
+// Each of the first `most` groups below the input's root, read on its own:
+// a reader that raises on one group does not keep the others from being read.
+inline void ReadFirstGroups(std::string_view text, std::size_t most,
+                            const std::function<void(const xml::Group&)>& read)
+{
+  xml::Document doc;
+  const xml::Group* root = LoadRoot(doc, text);
+  if (root == nullptr) return;
+  std::vector<xml::Group*> groups;
+  root->GetGroups(groups);
+  if (groups.size() > most) groups.resize(most);
+  for (const xml::Group* group : groups) {
+    try {
+      read(*group);
+    } catch (const vq::Exception&) {
+    }
+  }
 }
 
 // A document whose root "DataRoot" the writer fills, saved as a file would be.

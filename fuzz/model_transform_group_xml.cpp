@@ -67,18 +67,7 @@ void ReadGroup(const xml::Group& source) {
 
 PX_FUZZ_TARGET(data, size)
 {
-    xml::Document doc;
-    const xml::Group* root = px::fuzz::LoadRoot(doc, std::string(px::fuzz::AsText(data, size)));
-    if (root == nullptr) return 0;
-    std::vector<xml::Group*> groups;
-    root->GetGroups(groups);
-    if (groups.size() > 8) groups.resize(8);
-    for (const xml::Group* group : groups) {
-        try {
-            ReadGroup(*group);
-        } catch (const vq::Exception&) {
-        }
-    }
+    px::fuzz::ReadFirstGroups(px::fuzz::AsText(data, size), 8, ReadGroup);
     return 0;
 }
 
