@@ -142,6 +142,28 @@ public:
     // is open and the second is not.
     virtual bool FindOpenBoundary(const Vec3f& openPoint, const Vec3f& closedPoint, Vec3f* lastOpen,
                                   Vec3f* firstClosed) const = 0;
+    // Ray probes. Each march starts at the centre of the point's cell and
+    // samples every step (world units, at least one cell) up to maxDistance,
+    // refining cell by cell behind the first coarse find. Hits carry the
+    // centre of the found cell, its value and the distance along the ray;
+    // a ray without a result reads position 0, value 0, distance -1.
+    //
+    // The nearest open cell along each ray, all rays advancing together: the
+    // rays that find one at the first radius where any does are set. On an
+    // open start every hit is the point itself at distance 0, value 0.
+    virtual bool FindOpenAround(const Vec3f& point, float maxDistance, float step,
+                                std::vector<RayHit>& hits) const = 0;
+    // The nearest open cell along one ray, the start cell included.
+    virtual bool FindOpenAlongRay(const Vec3f& point, float maxDistance, float step, RayHit& hit) const = 0;
+    // From an open start, per ray: the lowest (highest when seekHigher) value
+    // reached while staying on open cells; with stopOnReversal the search
+    // ends at the first worse value. True when some ray beats the start.
+    virtual bool FindExtremeAround(const Vec3f& point, float maxDistance, float step, bool seekHigher,
+                                   bool stopOnReversal, std::vector<RayHit>& hits) const = 0;
+    // One ray of FindExtremeAround, measured from the first open cell along
+    // the ray (the start need not be open).
+    virtual bool FindExtremeAlongRay(const Vec3f& point, float maxDistance, float step, bool seekHigher,
+                                     bool stopOnReversal, RayHit& hit) const = 0;
     // Appends the convex corners of the blocked area; appends nothing here.
     virtual void FindCorners(std::vector<CornerPoint>& corners) const;
     // Blocked cells touching a non-blocked cell or the grid's edge through a

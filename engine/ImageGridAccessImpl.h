@@ -70,6 +70,13 @@ public:
                           float* out) const override;
     bool FindOpenBoundary(const Vec3f& openPoint, const Vec3f& closedPoint, Vec3f* lastOpen,
                           Vec3f* firstClosed) const override;
+    bool FindOpenAround(const Vec3f& point, float maxDistance, float step,
+                        std::vector<RayHit>& hits) const override;
+    bool FindOpenAlongRay(const Vec3f& point, float maxDistance, float step, RayHit& hit) const override;
+    bool FindExtremeAround(const Vec3f& point, float maxDistance, float step, bool seekHigher, bool stopOnReversal,
+                           std::vector<RayHit>& hits) const override;
+    bool FindExtremeAlongRay(const Vec3f& point, float maxDistance, float step, bool seekHigher, bool stopOnReversal,
+                             RayHit& hit) const override;
     void FindCorners(std::vector<CornerPoint>& corners) const override;
     ImageRegion GetBlockedOutline() const override;
     void WriteImage(const std::string& path, const ImageOptions& options, const std::vector<CornerPoint>& markers,
@@ -110,6 +117,15 @@ public:
     // Grid form of FindOpenBoundary: the sample positions themselves.
     bool WalkToBoundary(const Vec2f& openCell, const Vec2f& closedCell, Vec2f* lastOpen, Vec2f* firstClosed) const;
 
+    // Grid forms of the ray probes: start, reach and step in cells, the
+    // distance in the record in cells.
+    bool FindOpenAlongGridRay(const Vec2f& start, float maxCells, float stepCells, GridRayHit<T>& hit) const;
+    // stepCells is at least 1 here.
+    bool FindOpenAroundGrid(const Vec2f& start, float maxCells, float stepCells,
+                            std::vector<GridRayHit<T>>& hits) const;
+    bool FindExtremeAlongGridRay(const Vec2f& start, float maxCells, float stepCells, bool seekHigher,
+                                 bool stopOnReversal, GridRayHit<T>& hit) const;
+
     ImageGrid<T>* GetGrid() { return grid_.get(); }
     const ImageGrid<T>* GetGrid() const { return grid_.get(); }
 
@@ -120,6 +136,12 @@ protected:
     bool CellIndex(const Vec2f& cell, std::size_t& index) const;
     // Raw of an inside cell, or null outside.
     const T* CellAt(const Vec2f& cell) const;
+    // The raw of an open cell, or null outside the grid or off the open
+    // cells of this instance.
+    const T* OpenCellAt(const Vec2f& cell) const;
+    // A reach in cells cut to where a ray from start has surely left the
+    // grid; negative when start is not a finite position.
+    float ClampReach(const Vec2f& start, float maxCells) const;
     static bool IsOpenRaw(T raw) { return raw <= kMaxRaw; }
     // Stores v into the cell named by cell coordinates when it is inside.
     void WriteCell(float x, float y, T v);
