@@ -8,6 +8,7 @@
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/kinds/EnumAttributeData.h"
 #include "core/Logger.h"
+#include "core/StringUtils.h"
 #include "core/Translator.h"
 #include "engine/issues/NetworkIssue.h"
 #include "math/ContinuousDistributions.h"
@@ -48,13 +49,6 @@ bool HasDelay(const SimObject& object, int attributeId) {
     if (attribute == nullptr) return false;
     const std::unique_ptr<Distribution>& distribution = attribute->GetData().GetDistribution();
     return distribution != nullptr && !distribution->IsZero();
-}
-
-template <class T>
-std::string StreamText(T value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
 }
 
 }  // namespace
@@ -389,10 +383,10 @@ void CEActor::DumpToLog(vq::Log& log) const {
         text << "Priority Direction            : "
              << directions.GetDisplayText(GetAttributeData(CA::PriorityDirection::kAttributeID).GetInt()) << '\n';
         text << "Priority Distance (m)         : "
-             << StreamText(static_cast<float>(GetAttributeData(CA::PriorityDistance::kAttributeID).GetDouble()))
+             << ToString(static_cast<float>(GetAttributeData(CA::PriorityDistance::kAttributeID).GetDouble()))
              << '\n';
         text << "Priority Cost When Closed (s) : "
-             << StreamText(static_cast<float>(GetAttributeData(CA::PriorityCost::kAttributeID).GetDouble())) << '\n';
+             << ToString(static_cast<float>(GetAttributeData(CA::PriorityCost::kAttributeID).GetDouble())) << '\n';
     } else {
         text << "Priority Enabled              : no\n";
     }

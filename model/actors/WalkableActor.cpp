@@ -7,6 +7,7 @@
 #include "attributes/kinds/EnumAttributeData.h"
 #include "attributes/kinds/PairAttributeData.h"
 #include "core/Logger.h"
+#include "core/StringUtils.h"
 #include "geometry/Geometry.h"
 #include "geometry/MeshGeometry.h"
 #include "math/UpVector.h"
@@ -38,13 +39,6 @@ constexpr int kMoveStateUp = 3;
 bool HasAttributeOf(const SimObject& object, int id) { return object.GetAttribute(id) != nullptr; }
 
 const char* TrueFalse(bool value) { return value ? "True" : "False"; }
-
-template <class T>
-std::string StreamText(T value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
 
 }  // namespace
 
@@ -414,12 +408,12 @@ void WalkableActor::DumpToLog(vq::Log& log) const {
                  : std::string("None"))
          << '\n';
     text << "Local Agent Radius (m)           : "
-         << (HasLocalAgentRadius() ? StreamText(GetLocalAgentRadius()) : std::string("None")) << '\n';
+         << (HasLocalAgentRadius() ? ToString(GetLocalAgentRadius()) : std::string("None")) << '\n';
     const bool limited = HasLocalMaxSpeed();
-    text << "Max Agent Speed Up (m/s)         : " << (limited ? StreamText(GetLocalMaxSpeedUp()) : std::string("None"))
+    text << "Max Agent Speed Up (m/s)         : " << (limited ? ToString(GetLocalMaxSpeedUp()) : std::string("None"))
          << '\n';
     text << "Max Agent Speed Down/Flat (m/s)  : "
-         << (limited ? StreamText(GetLocalMaxSpeedDownOrFlat()) : std::string("None")) << '\n';
+         << (limited ? ToString(GetLocalMaxSpeedDownOrFlat()) : std::string("None")) << '\n';
     text << "Current population               : " << population_ << '\n';
     text << '\n';
     log << text.str();
