@@ -1,6 +1,7 @@
 #include "SurfaceMapTestSupport.h"
 
 #include "engine/network/Connector.h"
+#include "model/actors/LinkActor.h"
 #include "tests/model/ActorTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
@@ -134,8 +135,7 @@ TEST(ObstacleMap, ObstaclesCountOnlyInsideTheFloorsSlab) {
 TEST(ObstacleMap, ConnectorsAddTheNeighboursBesideTheirLineButNoPortal) {
     Store store;
     FloorActor* floor = AddFloor(*store, "F", MakePlate(0, 0, 4, 4));
-    auto* element =
-        static_cast<maptest::TestElement*>(store->AddObject(std::make_unique<maptest::TestElement>("E")));
+    auto* element = static_cast<LinkActor*>(store->AddObject(std::make_unique<LinkActor>(px::GlobalID(), -1, "E")));
     element->SetGeometry(MakePlate(4, 1, 6, 3).get(), false);
     actortest::TestNetworkActor* portal = actortest::AddActor(*store, "P", 3);
     portal->SetGeometry(MakePlate(4, 1, 6, 3).get(), false);

@@ -2,6 +2,7 @@
 
 #include "engine/locomotion/AvailableSpace.h"
 #include "engine/network/Connector.h"
+#include "model/actors/LinkActor.h"
 #include "model/actors/WalkableSurface.h"
 #include "tests/model/ActorTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
@@ -150,8 +151,7 @@ TEST(ConnectorMap, ElementConnectorsSpanBothFloorsAtTheSmallestCell) {
     Store store;
     FloorActor* near = AddFloor(*store, "A", MakePlate(0, 0, 4, 4));
     FloorActor* far = AddFloor(*store, "B", MakePlate(6, 0, 10, 4));
-    auto* element =
-        static_cast<maptest::TestElement*>(store->AddObject(std::make_unique<maptest::TestElement>("E")));
+    auto* element = static_cast<LinkActor*>(store->AddObject(std::make_unique<LinkActor>(px::GlobalID(), -1, "E")));
     element->SetGeometry(MakePlate(4, 1, 6, 3).get(), false);
     near->GetWalkableSurface()->SetObstacleMap(FinishedMap(near, {}, 0.1));
     far->GetWalkableSurface()->SetObstacleMap(FinishedMap(far, {}, 0.1));

@@ -84,13 +84,4 @@ inline std::unique_ptr<ObstacleMap> FinishedMap(const WalkableActor* actor,
     return map;
 }
 
-// A walkable actor that stands for a circulation element: only whether the
-// view exists is ever asked.
-class TestElement : public walkabletest::TestStair {
-public:
-    explicit TestElement(const std::string& name) : TestStair(name) {}
-    CEActor* AsCEActor() override { return reinterpret_cast<CEActor*>(this); }
-    const CEActor* AsCEActor() const override { return reinterpret_cast<const CEActor*>(this); }
-};
-
 }  // namespace maptest
