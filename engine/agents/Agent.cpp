@@ -3,6 +3,8 @@
 #include "attributes/BoolAttributeData.h"
 #include "core/LevelOfService.h"
 #include "core/Logger.h"
+#include "core/StringUtils.h"
+#include "core/Translator.h"
 #include "engine/ObstacleMap.h"
 #include "engine/ImageGridAccess.h"
 #include "engine/agents/Personality.h"
@@ -132,14 +134,105 @@ const Color& Agent::S_GetDefaultColor() {
     return color;
 }
 
+namespace {
+
+void Line(vq::Log& log, std::string_view text) {
+    log.WriteText(text);
+    log.EndLine();
+}
+
+std::string Number(float value) { return ToString<float>(value); }
+std::string Number(double value) { return ToString<double>(value); }
+std::string Number(int value) { return ToString<int>(value); }
+
+std::string TrueFalse(bool value) { return value ? "true" : "false"; }
+
+std::string VectorText(const Vec3f& v) {
+    return "(" + Number(v.x) + "," + Number(v.y) + "," + Number(v.z) + ")";
+}
+
+std::string NameOrNull(const SimObject* object) { return object != nullptr ? object->GetName() : "<null>"; }
+
+}  // namespace
+
 void Agent::DumpToLog(vq::Log& log) const {
     SceneObject::DumpToLog(log);
-    // TODO(i42): the agent's lines
+    const Clock& clock = GetClock();
+    const double frameLength = clock.GetFrameLength();
+
+    Line(log, "Avatar        : " + NameOrNull(avatar_));
+    Line(log, "Radius        : " + Number(radius_));
+    Line(log, FillPlaceholders("Desired Speed : %1 m/s", {Number(desiredSpeed_)}));
+    Line(log, "Start Actor   : " + NameOrNull(startActor_));
+    Line(log, "Start Frame   : " + Number(startFrame_));
+    const auto timeInSim = static_cast<float>((clock.GetCurrentFrame() - static_cast<double>(startFrame_)) * frameLength);
+    Line(log, FillPlaceholders("Time in Sim   : %1 seconds", {Number(timeInSim)}));
+    Line(log, "Current Time  : " + clock.GetCurrentTimeString());
+    Line(log, "Current Frame : " + clock.GetElapsedFrameString());
+    Line(log, "");
+    Line(log, "Personality   : ");
+    if (personality_) personality_->Dump(log, "  ");
+    Line(log, "");
+    Line(log, "Profile       : ");
+    // TODO(i42): the profile's description
+    Line(log, "");
+    Line(log, "Position      : " + VectorText(position_));
+    const float degrees = heading_ * 180.0f / static_cast<float>(M_PI);
+    Line(log, FillPlaceholders("Heading       : %1 %2", {Number(degrees), heading_ < 0.0f ? "(CW)" : "(CCW)"}));
+    Line(log, "Velocity      : " + VectorText(velocity_));
+    Line(log, FillPlaceholders("Speed         : %1 m/s", {Number(velocity_.Length())}));
+    Line(log, "MoveState     : " + Number(GetMoveState()));
+    Line(log, "");
+    const LevelOfService& full = GetLevelOfService();
+    const LevelOfService& forward = GetForwardLevelOfService();
+    Line(log, FillPlaceholders("Density (full)           : %1 ppl/m^2", {Number(full.density)}));
+    Line(log, "LOS (full)               : " + LevelOfService::GetGradeLetter(full.grade));
+    Line(log, FillPlaceholders("Density (forward)        : %1 ppl/m^2", {Number(forward.density)}));
+    Line(log, "LOS (forward)            : " + LevelOfService::GetGradeLetter(forward.grade));
+    Line(log, FillPlaceholders("Max Speed On Floor       : %1 m/s", {Number(maxSpeedOnFloor_)}));
+    Line(log, "Activity                 : " + Number(activity_));
+    Line(log, "Is Using Waypoint        : " + TrueFalse(IsUsingWaypoint()));
+    Line(log, "Is Queuing               : " + TrueFalse(IsQueuing()));
+    Line(log, "Is Being Processed       : " + TrueFalse(IsBeingProcessed()));
+    Line(log, FillPlaceholders("Time In Queue/Process    : %1 seconds", {Number(queueTime_ * frameLength)}));
+    Line(log, "Is Waiting               : " + TrueFalse(IsWaiting()));
+    Line(log, "Locked                   : " + TrueFalse(IsLocked()));
+    Line(log, "");
+    Line(log, "Current Floor       : " + NameOrNull(currentFloor_));
+    log.WriteText("Last Waypoint       : ");
+    WriteWaypoint(log, lastWaypoint_);
+    log.EndLine();
+    log.WriteText("Next Waypoint       : ");
+    WriteWaypoint(log, targetWaypoint_);
+    log.EndLine();
+    Line(log, "");
+    if (tokens_.empty()) {
+        Line(log, "Token List          : <null> ");
+    } else {
+        Line(log, "Token List          : ");
+        for (const Token& token : tokens_) Line(log, "      [" + token.GetName() + ":" + Number(token.GetID()) + "]");
+    }
+    Line(log, "");
+    // The task line joins with the task kernel.
+    Line(log, "");
+    // The dispatch's name joins with the dispatch drivers; until then none holds an agent.
+    Line(log, "Active Dispatch      : <null>");
+    Line(log, "");
+    if (target_ != nullptr) {
+        Line(log, "Target              : ");
+        // TODO(i42): the target's dump
+    } else {
+        Line(log, "Target              : <null>");
+    }
+    Line(log, "");
+    // The locomotion driver's lines join with the driver.
 }
 
 void Agent::WriteWaypoint(vq::Log& log, const Waypoint* waypoint) const {
-    (void)log;
-    (void)waypoint;  // TODO(i42)
+    // A waypoint's id and actors are written once the waypoints land; until
+    // then none is ever set.
+    (void)waypoint;
+    log.WriteText(Translator::Translate("ctxDefault", "<null>"));
 }
 
 // ------------------------------------------------------------ picking

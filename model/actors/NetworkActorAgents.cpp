@@ -1,0 +1,37 @@
+#include "engine/agents/Agent.h"
+#include "model/Zone.h"
+#include "model/actors/NetworkActor.h"
+
+bool NetworkActor::SkipsZones(const NetworkActor* other) const {
+    return compiledZones_.empty() || (other != nullptr && other->GetID() == GetID());
+}
+
+void NetworkActor::AddAgents(const AgentList& agents, const NetworkActor* from) {
+    if (!SkipsZones(from)) {
+        for (const auto& entry : compiledZones_) entry.second->AddAgents(agents, from);
+    }
+    for (Agent* agent : agents) agent->SetCurrentFloor(nullptr);
+}
+
+void NetworkActor::RemoveAgents(const AgentList& agents, const NetworkActor* to) {
+    if (!SkipsZones(to)) {
+        for (const auto& entry : compiledZones_) entry.second->RemoveAgents(agents, to);
+    }
+    for (Agent* agent : agents) agent->SetCurrentFloor(nullptr);
+}
+
+// The zones' entry and exit actions join with the agent actions.
+
+void NetworkActor::OnAgentsEntered(const AgentList& agents, const NetworkActor* from) { AddAgents(agents, from); }
+
+void NetworkActor::OnAgentsExited(const AgentList& agents, const NetworkActor* to) { RemoveAgents(agents, to); }
+
+void NetworkActor::OnAgentAppeared(Agent* agent) {
+    if (agent == nullptr) return;
+    AddAgents(AgentList{agent}, nullptr);
+}
+
+void NetworkActor::OnAgentRemoved(Agent* agent) {
+    if (agent == nullptr) return;
+    RemoveAgents(AgentList{agent}, nullptr);
+}
