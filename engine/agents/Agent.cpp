@@ -7,7 +7,14 @@
 #include "core/Translator.h"
 #include "engine/ObstacleMap.h"
 #include "engine/ImageGridAccess.h"
+#include "engine/agents/AgentGeometry.h"
+#include "engine/agents/History.h"
 #include "engine/agents/Personality.h"
+#include "engine/locomotion/AgentEcho.h"
+#include "engine/locomotion/RayFan.h"
+#include "engine/locomotion/SurfaceTracker.h"
+#include "engine/recording/AgentRecorder.h"
+#include "engine/servers/Target.h"
 #include "engine/simulation/Clock.h"
 #include "math/Color.h"
 #include "math/FineRandomGenerator.h"
@@ -51,9 +58,10 @@ float CollisionTimeFactor(float a, float b) { return a / std::max(std::fabs(b), 
 // ------------------------------------------------------------ construction
 
 Agent::Agent(Profile* profile, int id) : SceneObject(px::GlobalID(), id, std::string()) {
-    // TODO(i42): echo for id
+    echo_ = std::make_unique<AgentEcho>(id);
+    // The task stack and idle task join with the task kernel.
     personality_ = std::make_unique<Personality>();
-    // TODO(i42): history
+    history_ = std::make_unique<History>();
 
     // One value of the profile's generator seeds the agent's own.
     random_ = std::make_shared<RoughRandomGenerator>();
@@ -67,7 +75,9 @@ Agent::Agent(Profile* profile, int id) : SceneObject(px::GlobalID(), id, std::st
     if (const Body* body = GetBody(); body != nullptr && body->GetGeometryCount() > 0) {
         radius_ = body->GetBoundingRadius();
     }
-    // TODO(i42): surface tracker, recorder
+    // The locomotion driver joins with the task kernel.
+    tracker_ = std::make_unique<SurfaceTracker>();
+    recorder_ = std::make_unique<AgentRecorder>(this);
 
     AddAttribute(std::make_unique<SimObjectAttr::Visible>(BoolAttributeData(true)));
     AddAttribute(std::make_unique<DrawFlagAttr::DrawNeighborhood>());
@@ -78,11 +88,34 @@ Agent::Agent(Profile* profile, int id) : SceneObject(px::GlobalID(), id, std::st
 }
 
 Agent::~Agent() {
-    // TODO(i42): teardown order
+    Fini();
+    // The tasks and the active dispatch are released with the task kernel
+    // and the dispatch drivers.
+    tracker_.reset();
+    SetLastWaypoint(nullptr);
+    ReleaseTargetWaypoint();
+    if (currentFloor_ != nullptr) {
+        currentFloor_ = nullptr;
+        UpdateMaxSpeedOnFloor();
+        if (const Body* body = GetBody()) radius_ = body->GetBoundingRadius();
+    }
+    target_.reset();
+    history_.reset();
+    personality_.reset();
+    overrideColor_ = assignedColor_;
+    crowd_.reset();
+    echo_.reset();
+    recorder_.reset();
 }
 
 void Agent::SetAgentGeometry(AgentGeometry* geometry) {
-    (void)geometry;  // TODO(i42)
+    // The body keeps a shape equal to the new one, and any two agent shapes
+    // compare equal: clear the slot first so the new shape (and its radius)
+    // is the one installed.
+    SetGeometry(nullptr, false);
+    SetGeometry(geometry, false);
+    const Body* body = GetBody();
+    if (body != nullptr && body->GetGeometry() != nullptr) radius_ = body->GetGeometry()->GetBoundingRadius();
 }
 
 void Agent::SetProfile(Profile* profile) {
@@ -91,7 +124,17 @@ void Agent::SetProfile(Profile* profile) {
 }
 
 void Agent::ApplyProfile() {
-    // TODO(i42): the profile's per-agent draws
+    // Every draw uses the agent's own generator, in this order.
+    profile_->SampleRadius(this);
+    profile_->AssignPersonality(*this);
+    profile_->SampleSpeed(this);
+    profile_->SampleHeight(this);
+    profile_->SamplePersonalSpace(this);
+    if (profile_->HasAvatar()) profile_->AssignAvatar(this);
+    ResetAvatar();
+    if (profile_->HasNetwork()) assignedNetwork_ = profile_->ChooseNetwork(*this);
+    currentNetwork_ = assignedNetwork_;
+    // The profile's compiled action is queued once agent actions compile.
 }
 
 // ------------------------------------------------------------ SimObject
@@ -174,7 +217,7 @@ void Agent::DumpToLog(vq::Log& log) const {
     if (personality_) personality_->Dump(log, "  ");
     Line(log, "");
     Line(log, "Profile       : ");
-    // TODO(i42): the profile's description
+    if (profile_ != nullptr) profile_->WriteDescription(log, "  ");
     Line(log, "");
     Line(log, "Position      : " + VectorText(position_));
     const float degrees = heading_ * 180.0f / static_cast<float>(M_PI);
@@ -220,7 +263,7 @@ void Agent::DumpToLog(vq::Log& log) const {
     Line(log, "");
     if (target_ != nullptr) {
         Line(log, "Target              : ");
-        // TODO(i42): the target's dump
+        target_->PrintState(position_, log, "  ");
     } else {
         Line(log, "Target              : <null>");
     }
@@ -269,9 +312,7 @@ Quat Agent::GetHeadingQuat() const { return Quat(static_cast<double>(heading_), 
 
 Vec3d Agent::GetHeadingVector() const { return GetHeadingQuat().Rotate(Vec3d(0.0, 0.0, 1.0)); }
 
-Vec3f Agent::GetOffsetToTarget() const {
-    return Vec3f();  // TODO(i42): the target's point
-}
+Vec3f Agent::GetOffsetToTarget() const { return target_ ? target_->GetPoint() - position_ : Vec3f(); }
 
 void Agent::SetPersonalSpace(float personalSpace) { personalSpace_ = personalSpace < 0.0f ? 0.0f : personalSpace; }
 
@@ -313,7 +354,8 @@ void Agent::SetLocked(bool locked) {
 void Agent::SetPersonality(std::unique_ptr<Personality> personality) { personality_ = std::move(personality); }
 
 void Agent::ClearHistory() {
-    // TODO(i42)
+    history_->Clear();
+    if (currentFloor_ != nullptr) history_->Add(currentFloor_->GetID());
 }
 
 bool Agent::HasToken(int tokenId) const { return tokens_.count(Token(tokenId, std::string())) != 0; }
@@ -361,45 +403,149 @@ ObstacleMap* Agent::GetObstacleMap() const {
 }
 
 float Agent::GetObstacleDistance(const Vec3f& point) const {
-    (void)point;
-    return 0.0f;  // TODO(i42)
+    const ObstacleMap* map = GetObstacleMap();
+    const ImageGridAccess* raster = map != nullptr ? map->GetRaster() : nullptr;
+    if (raster == nullptr || !raster->IsInside(point)) return 0.0f;
+    return static_cast<float>(raster->GetValue(point)) * raster->GetCellSize();
 }
 
 bool Agent::FindClearPoint(Vec3f& out) const {
-    (void)out;
-    return false;  // TODO(i42)
+    const ObstacleMap* map = GetObstacleMap();
+    const ImageGridAccess* raster = map != nullptr ? map->GetRaster() : nullptr;
+    if (raster == nullptr) return false;
+    // A fan of 17 rays, the agent's radius as the search step.
+    RayFan fan(kClearPointRays);
+    raster->FindOpenAround(position_, kClearPointReach, radius_, fan.GetRays());
+    RayHit nearest;
+    if (!fan.SelectNearestHit(nearest)) return false;
+    out = nearest.position;
+    return true;
 }
 
 // ------------------------------------------------------------ profile values
 
-float Agent::GetMaxAcceleration() const {
-    return 0.0f;  // TODO(i42)
-}
+float Agent::GetMaxAcceleration() const { return profile_->GetMaxAcceleration(); }
 
-float Agent::GetShuffleSpeedFactor() const {
-    return 0.0f;  // TODO(i42)
-}
+float Agent::GetShuffleSpeedFactor() const { return profile_->GetShuffleSpeedFactor(); }
 
-float Agent::GetMaxTurnRate() const {
-    return 0.0f;  // TODO(i42)
-}
+float Agent::GetMaxTurnRate() const { return profile_->GetMaxTurnRate(); }
 
 float Agent::GetDirectionBias() const {
-    return 0.0f;  // TODO(i42)
+    if (currentFloor_ != nullptr && currentFloor_->HasLocalDirectionBias()) return currentFloor_->GetLocalDirectionBias();
+    return profile_->GetDirectionBias();
 }
 
 // ------------------------------------------------------------ speed
 
 int Agent::GetMovementStandard() const {
-    return 1;  // TODO(i42)
+    if (movementStandardOverride_ >= 0 && movementStandardOverride_ <= 2) return movementStandardOverride_;
+    if (currentFloor_ != nullptr && currentFloor_->HasLocalMovementStandard()) {
+        return currentFloor_->GetLocalMovementStandard();
+    }
+    return profile_ != nullptr ? profile_->GetMovementStandard() : 1;
 }
 
+namespace {
+
+// Square metres per person of free flow under the record's standard.
+float FreeFlowArea(const LevelOfService& record) {
+    LevelOfService unset;
+    unset.standard = record.standard;
+    return LevelOfService::GetSpacePerPerson(unset);
+}
+
+}  // namespace
+
 void Agent::UpdateMaxSpeedOnFloor() {
-    // TODO(i42)
+    const float a = desiredSpeed_;
+    const WalkableActor* floor = currentFloor_;
+    if (floor == nullptr) {
+        maxSpeedOnFloor_ = a;
+        return;
+    }
+    const int s = GetMovementStandard();
+    const int m = GetMoveState();
+    if (IsActorOfType(floor, kActorTypeEscalator)) {
+        maxSpeedOnFloor_ = floor->LimitSpeed(a, m, s);
+        return;
+    }
+    float v = 0.0f;
+    if (s == 2) {
+        const float e = floor->GetSpeedFactor(m, 2);
+        const float k = floor->GetSpeedConstantK(m, 2);
+        const float d = GetForwardLevelOfService().density;
+        const float c = e * a;
+        const float lower = std::max(0.1f * c, 0.25f);
+        if (lower > c) {
+            v = c;
+        } else if (d < (k - 1.19f * e) / (0.266f * k)) {
+            v = c;
+        } else if (d > 3.7593985f) {
+            v = lower;
+        } else {
+            v = std::max((1.0f - 0.266f * d) * k * a / 1.19f, lower);
+        }
+    } else if (s == 1) {
+        v = GetFruinSpeed(a);
+    } else {
+        v = a * floor->GetSpeedFactor(m, s);
+    }
+    maxSpeedOnFloor_ = floor->HasLocalMaxSpeed() ? floor->LimitSpeed(v, m, s) : v;
 }
 
 float Agent::GetFruinSpeed(float a) const {
-    return a;  // TODO(i42)
+    const WalkableActor* floor = currentFloor_;
+    const float g = floor != nullptr ? floor->GetSpeedFactor(GetMoveState(), 1) : 1.0f;
+    const float x = a * g;
+    const LevelOfService& forward = GetForwardLevelOfService();
+    const LevelOfService& full = GetLevelOfService();
+    const float df = forward.density;
+    const float dfull = full.density;
+    if (df <= 0.0f || dfull <= 0.0f) return x;
+
+    const float af = FreeFlowArea(forward);
+    const float cf = LevelOfService::GetSpacePerPerson(forward);
+    const float cfull = LevelOfService::GetSpacePerPerson(full);
+    const float r = cf / af;
+    float w = 0.0f;
+    if (af > cf) w = std::min(1.0f - r, 1.0f);
+    const float area = (1.0f - w) * (1.0f / dfull) + w * (1.0f / df);
+    const float bound = (1.0f - w) * cfull + w * cf;
+
+    if (IsActorOfType(floor, kActorTypeStair)) {
+        constexpr float kJam = 0.5102041f;
+        const float u = area < kJam ? 0.98f * area : 0.5f;
+        if (u > x) return x;
+        if (area < kJam) return u;
+        if (area > bound) return x;
+        if (x > 0.5f) return u + (x - 0.5f) * (area - kJam) / (bound - kJam);
+        return u;
+    }
+
+    float speed = 0.0f;
+    if (area < 0.5f) {
+        speed = 1.3666667f * area;
+    } else if (area < 0.9f) {
+        speed = 0.68333334f + 0.7666667f * (area - 0.5f);
+    } else if (area < 1.4f) {
+        speed = 0.99f + (1.1433333f - 0.99f) * (area - 0.9f) / (1.4f - 0.9f);
+    } else if (bound > area) {
+        speed = 1.1433333f + (1.27f - 1.1433333f) * (area - 1.4f) / (bound - 1.4f);
+    } else {
+        speed = 1.27f;
+    }
+    speed *= g;
+    if (speed > x) {
+        speed = x;
+    } else if (area < 0.5f) {
+        // stays
+    } else if (area > bound) {
+        speed = x;
+    } else if (x > 1.27f) {
+        speed += (x - 1.27f) * (area - 0.5f) / (bound - 0.5f);
+    }
+    const float freeFlow = std::min(0.25f + 0.48f * std::sqrt(1.0f - r), x) * g;
+    return std::max(speed, freeFlow);
 }
 
 // ------------------------------------------------------------ waypoints
@@ -425,23 +571,15 @@ void Agent::ReleaseTargetWaypoint() {
 
 // ------------------------------------------------------------ owned parts
 
-void Agent::SetTarget(std::unique_ptr<Target> target) {
-    target_ = target.release();  // TODO(i42): delete the old one
-}
+void Agent::SetTarget(std::unique_ptr<Target> target) { target_ = std::move(target); }
 
 void Agent::AddAppliedActionRecord(std::shared_ptr<AppliedActionRecord> record) {
     if (record) appliedActionRecords_.push_back(std::move(record));
 }
 
-const LevelOfService& Agent::GetLevelOfService() const {
-    static const LevelOfService none;  // TODO(i42): the echo's record
-    return none;
-}
+const LevelOfService& Agent::GetLevelOfService() const { return echo_->GetFullDensity(); }
 
-const LevelOfService& Agent::GetForwardLevelOfService() const {
-    static const LevelOfService none;  // TODO(i42): the echo's record
-    return none;
-}
+const LevelOfService& Agent::GetForwardLevelOfService() const { return echo_->GetForwardDensity(); }
 
 // ------------------------------------------------------------ run
 
@@ -461,14 +599,10 @@ void Agent::RemoveWithIssue(const std::shared_ptr<Issue>&) {
     exitState_ = ExitRemovedWithIssue;
 }
 
-void Agent::CaptureEcho() {
-    // TODO(i42)
-}
+void Agent::CaptureEcho() { echo_->Capture(this); }
 
-void Agent::ComputeEchoSpace() {
-    // TODO(i42)
-}
+void Agent::ComputeEchoSpace() { echo_->ComputeSpace(); }
 
 void Agent::AdjustHeightToFloor() {
-    // TODO(i42)
+    if (tracker_) tracker_->Track(this);
 }

@@ -73,6 +73,7 @@ public:
     static constexpr int kNoMovementStandardOverride = 3;
     // Reach of the clear-point search around the agent, metres.
     static constexpr float kClearPointReach = 5.0f;
+    static constexpr int kClearPointRays = 17;
 
     // Draws the agent from profile (required) under the object id id (-1
     // until the crowd gives one).
@@ -209,7 +210,7 @@ public:
     Personality* GetPersonality() const { return personality_.get(); }
     // Replaces (and deletes) the personality.
     void SetPersonality(std::unique_ptr<Personality> personality);
-    History* GetHistory() const { return history_; }
+    History* GetHistory() const { return history_.get(); }
     // Empties the history, then records the current floor again.
     void ClearHistory();
 
@@ -291,11 +292,11 @@ public:
 
     // --- owned parts
 
-    Target* GetTarget() const { return target_; }
+    Target* GetTarget() const { return target_.get(); }
     // Replaces (and deletes) the target; null clears it.
     void SetTarget(std::unique_ptr<Target> target);
     AgentEcho& GetEcho() const { return *echo_; }
-    SurfaceTracker* GetSurfaceTracker() const { return tracker_; }
+    SurfaceTracker* GetSurfaceTracker() const { return tracker_.get(); }
     AgentRecorder& GetRecorder() const { return *recorder_; }
     const std::vector<std::shared_ptr<AppliedActionRecord>>& GetAppliedActionRecords() const {
         return appliedActionRecords_;
@@ -331,7 +332,7 @@ private:
     Vec3f position_;
     float heading_ = 0.0f;
     Vec3f velocity_;
-    SurfaceTracker* tracker_ = nullptr;  // TODO(i42): owned once the class lands
+    std::unique_ptr<SurfaceTracker> tracker_;
     float maxSpeedOnFloor_ = 1.34f;
     float desiredSpeed_ = 1.34f;
     float lookAheadDistance_ = 5.0f;
@@ -345,9 +346,9 @@ private:
     float distanceWalked_ = 0.0f;
     std::int32_t movementStandardOverride_ = kNoMovementStandardOverride;
     WalkableActor* currentFloor_ = nullptr;
-    Target* target_ = nullptr;  // TODO(i42): owned once the class lands
+    std::unique_ptr<Target> target_;
     DispatchDriver* activeDispatch_ = nullptr;
-    AgentEcho* echo_ = nullptr;  // TODO(i42): owned once the class lands
+    std::unique_ptr<AgentEcho> echo_;
     Profile* profile_ = nullptr;
     std::shared_ptr<RoughRandomGenerator> random_;
     Waypoint* lastWaypoint_ = nullptr;
@@ -361,7 +362,7 @@ private:
     std::unique_ptr<Personality> personality_;
     std::shared_ptr<Color> assignedColor_;
     std::shared_ptr<Color> overrideColor_;
-    History* history_ = nullptr;  // TODO(i42): owned once the class lands
+    std::unique_ptr<History> history_;
     std::vector<std::shared_ptr<AppliedActionRecord>> appliedActionRecords_;
     std::int32_t startFrame_ = -1;
     Actor* startActor_ = nullptr;
@@ -372,7 +373,7 @@ private:
     std::shared_ptr<Crowd> crowd_;
     Network* assignedNetwork_ = nullptr;
     Network* currentNetwork_ = nullptr;
-    AgentRecorder* recorder_ = nullptr;  // TODO(i42): owned once the class lands
+    std::unique_ptr<AgentRecorder> recorder_;
     std::int32_t exitState_ = ExitNone;
     std::uint8_t moveStates_ = 0;
     std::uint8_t flags_ = 0;

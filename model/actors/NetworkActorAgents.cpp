@@ -1,6 +1,8 @@
 #include "engine/agents/Agent.h"
+#include "engine/agents/History.h"
 #include "model/Zone.h"
 #include "model/actors/NetworkActor.h"
+#include "model/actors/WalkableActor.h"
 
 bool NetworkActor::SkipsZones(const NetworkActor* other) const {
     return compiledZones_.empty() || (other != nullptr && other->GetID() == GetID());
@@ -34,4 +36,29 @@ void NetworkActor::OnAgentAppeared(Agent* agent) {
 void NetworkActor::OnAgentRemoved(Agent* agent) {
     if (agent == nullptr) return;
     RemoveAgents(AgentList{agent}, nullptr);
+}
+
+// ------------------------------------------------------------ walkable actors
+
+namespace {
+
+bool IsElsewhere(const NetworkActor* other, const NetworkActor& self) {
+    return other == nullptr || other->GetID() != self.GetID();
+}
+
+}  // namespace
+
+void WalkableActor::AddAgents(const AgentList& agents, const NetworkActor* from) {
+    NetworkActor::AddAgents(agents, from);
+    const bool elsewhere = IsElsewhere(from, *this);
+    for (Agent* agent : agents) {
+        agent->SetCurrentFloor(this);
+        if (elsewhere && agent->GetHistory() != nullptr) agent->GetHistory()->Add(GetID());
+    }
+    if (elsewhere) AddToPopulation(static_cast<int>(agents.size()));
+}
+
+void WalkableActor::RemoveAgents(const AgentList& agents, const NetworkActor* to) {
+    if (IsElsewhere(to, *this)) AddToPopulation(-static_cast<int>(agents.size()));
+    NetworkActor::RemoveAgents(agents, to);
 }
