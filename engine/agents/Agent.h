@@ -302,6 +302,8 @@ public:
         return appliedActionRecords_;
     }
     void AddAppliedActionRecord(std::shared_ptr<AppliedActionRecord> record);
+    // The recorder empties the list once it has written the records.
+    void ClearAppliedActionRecords() { appliedActionRecords_.clear(); }
 
     // --- level of service (the echo's records)
 
