@@ -4,6 +4,7 @@
 
 #include "attributes/DistributionAttributeData.h"
 #include "attributes/EnumTables.h"
+#include "core/EnumStringTable.h"
 #include "core/Logger.h"
 #include "core/PathUtils.h"
 #include "core/StringUtils.h"
@@ -203,8 +204,68 @@ Network* Profile::ChooseNetwork(Agent&) const { return nullptr; }  // TODO(i42)
 
 // ------------------------------------------------------------ description
 
-void Profile::WriteDescription(vq::Log&, const std::string&) const {}  // TODO(i42)
+namespace {
+
+std::string DistributionText(const std::shared_ptr<Distribution>& distribution) {
+    return distribution ? distribution->ToString() : std::string();
+}
+
+const char* BiasSide(float bias) {
+    if (bias > 0.0f) return " (keep left)";
+    if (bias < 0.0f) return " (keep right)";
+    return " (no bias)";
+}
+
+}  // namespace
+
+void Profile::WriteDescription(vq::Log& log, const std::string& prefix) const {
+    const float bias = GetDirectionBias();
+    const std::pair<const char*, std::string> lines[] = {
+        {"Name                    : ", GetName()},
+        {"ID                      : ", ToString<int>(GetID())},
+        {"RadiusType              : ", GetProfileRadiusTypeTable().GetDisplayText(GetIntValue(PA::RadiusType::kAttributeID))},
+        {"Radius Distribution     : ", DistributionText(GetRadiusDistribution())},
+        {"DirectionBias           : ", ToString<float>(bias) + BiasSide(bias)},
+        {"Height Distribution\t\t\t\t: ", DistributionText(GetHeightDistribution())},
+        {"SpeedType\t\t\t\t\t\t: ", GetProfileSpeedTypeTable().GetDisplayText(GetIntValue(PA::SpeedType::kAttributeID))},
+        {"Speed Distribution               : ", DistributionText(GetSpeedDistribution())},
+        {"SpeedShuffleFactor               : ", ToString<float>(GetShuffleSpeedFactor())},
+        {"TurnRateCapAtSpeedMaxInDegrees   : ", ToString<float>(static_cast<float>(GetMaxTurnRateInDegrees()))},
+        {"AccelerationForwardMax           : ", ToString<float>(GetMaxAcceleration())},
+        {"HDistanceCostWeight              : ", DistributionText(GetHorizontalCostDistribution())},
+        {"VDistanceCostWeight              : ", DistributionText(GetVerticalCostDistribution())},
+        {"QueueCostWeight                  : ", DistributionText(GetQueueCostDistribution())},
+        {"ProcessingCostWeight             : ", DistributionText(GetProcessingCostDistribution())},
+    };
+    // One insertion per line: the logger locks each, and its lock is not
+    // recursive, so it cannot be held across several.
+    for (const auto& [label, value] : lines) log.WriteText(prefix + label + value + "\n");
+    log.Lock();
+    log.Flush();
+    log.Unlock();
+}
 
 std::string Profile::GetDescriptionFileName() const { return MakeSafeFileName("Profile_" + GetName() + ".txt"); }
 
-void Profile::DumpDescription(const std::string&) const {}  // TODO(i42)
+void Profile::DumpDescription(const std::string& folder) const {
+    std::string path;
+    try {
+        path = JoinPathName(folder, GetDescriptionFileName().c_str());
+    } catch (const std::exception&) {
+        return;  // not UTF-8
+    }
+    const std::string parent = GetParentDirectory(path);
+    if (!parent.empty() && !IsDirectory(parent)) {
+        std::error_code error;
+        std::filesystem::create_directory(TrimSpacesOr(parent, ""), error);
+        if (error) return;
+    }
+    ThreadedLogger log;
+    log.Lock();
+    log.SetConsoleStream(0, vq::Log::DISABLED);
+    log.SetConsoleStream(1, vq::Log::DISABLED);
+    log.Unlock();
+    if (log.AddFileStream(path, vq::Log::VERBOSE, false) < 0) return;
+    log.SetMessageLevel(vq::Log::INFO);
+    WriteDescription(log, "");
+}
