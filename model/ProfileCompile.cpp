@@ -4,12 +4,16 @@
 
 #include "attributes/DistributionAttributeData.h"
 #include "attributes/EnumTables.h"
+#include "engine/agents/Agent.h"
+#include "engine/agents/AgentGeometry.h"
+#include "engine/agents/Personality.h"
 #include "core/EnumStringTable.h"
 #include "core/Logger.h"
 #include "core/PathUtils.h"
 #include "core/StringUtils.h"
 #include "math/Distribution.h"
 #include "math/FineRandomGenerator.h"
+#include "math/RoughRandomGenerator.h"
 #include "model/CompiledProfile.h"
 #include "model/Network.h"
 #include "model/ObjectDB.h"
@@ -188,19 +192,75 @@ bool Profile::HasNetwork() const {
 
 // ------------------------------------------------------------ per-agent draws
 
-float Profile::SampleRadius(Agent*) const { return 0.0f; }  // TODO(i42)
+namespace {
 
-void Profile::AssignPersonality(Agent&) const {}  // TODO(i42)
+// A distribution a broken project left empty draws nothing and gives 0.
+float Draw(const std::shared_ptr<Distribution>& distribution, RandomGenerator& random) {
+    return distribution ? static_cast<float>(distribution->Sample(random)) : 0.0f;
+}
 
-float Profile::SampleSpeed(Agent*) const { return 0.0f; }  // TODO(i42)
+}  // namespace
 
-float Profile::SampleHeight(Agent*) const { return 0.0f; }  // TODO(i42)
+float Profile::SampleRadius(Agent* agent) const {
+    if (agent == nullptr) return 0.0f;
+    const float radius = Draw(GetRadiusDistribution(), *agent->GetRandomGenerator());
+    // The body takes its own reference; this one only keeps the shape alive
+    // until then.
+    const boost::intrusive_ptr<AgentGeometry> geometry(new AgentGeometry(agent, radius));
+    agent->SetAgentGeometry(geometry.get());
+    agent->SetRadius(radius);
+    return radius;
+}
 
-float Profile::SamplePersonalSpace(Agent*) const { return 0.0f; }  // TODO(i42)
+void Profile::AssignPersonality(Agent& agent) const {
+    RandomGenerator& random = *agent.GetRandomGenerator();
+    const float horizontal = Draw(GetHorizontalCostDistribution(), random);
+    const float vertical = Draw(GetVerticalCostDistribution(), random);
+    const float queue = Draw(GetQueueCostDistribution(), random);
+    const float processing = Draw(GetProcessingCostDistribution(), random);
+    agent.SetPersonality(std::make_unique<Personality>(horizontal, vertical, queue, processing));
+}
 
-AvatarActor* Profile::AssignAvatar(Agent*) const { return nullptr; }  // TODO(i42)
+float Profile::SampleSpeed(Agent* agent) const {
+    if (agent == nullptr) return 0.0f;
+    const float speed = Draw(GetSpeedDistribution(), *agent->GetRandomGenerator());
+    agent->SetDesiredSpeed(speed);
+    return speed;
+}
 
-Network* Profile::ChooseNetwork(Agent&) const { return nullptr; }  // TODO(i42)
+float Profile::SampleHeight(Agent* agent) const {
+    if (agent == nullptr) return 0.0f;
+    const float height = Draw(GetHeightDistribution(), *agent->GetRandomGenerator());
+    agent->SetHeight(height);
+    return height;
+}
+
+float Profile::SamplePersonalSpace(Agent* agent) const {
+    if (agent == nullptr) return 0.0f;
+    const float space =
+        IsPersonalSpaceEnabled() ? Draw(GetPersonalSpaceDistribution(), *agent->GetRandomGenerator()) : 0.0f;
+    // The agent stores a negative draw as 0.
+    agent->SetPersonalSpace(space);
+    return space;
+}
+
+AvatarActor* Profile::AssignAvatar(Agent* agent) const {
+    if (agent == nullptr || !compiled_ || compiled_->avatars.empty()) return nullptr;
+    const int index = agent->GetRandomGenerator()->ChooseWeightedIndex(compiled_->avatarWeights);
+    if (index < 0 || static_cast<std::size_t>(index) >= compiled_->avatars.size()) return nullptr;
+    AvatarActor* avatar = compiled_->avatars[static_cast<std::size_t>(index)];
+    agent->SetProfileAvatar(avatar);
+    return avatar;
+}
+
+Network* Profile::ChooseNetwork(Agent& agent) const {
+    if (!compiled_) return nullptr;
+    const std::vector<Network*>& networks = compiled_->networks;
+    if (networks.size() == 1) return networks.front();
+    const int index = agent.GetRandomGenerator()->ChooseWeightedIndex(compiled_->networkWeights);
+    if (index < 0 || static_cast<std::size_t>(index) >= networks.size()) return nullptr;
+    return networks[static_cast<std::size_t>(index)];
+}
 
 // ------------------------------------------------------------ description
 
