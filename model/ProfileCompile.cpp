@@ -4,11 +4,16 @@
 
 #include "attributes/DistributionAttributeData.h"
 #include "attributes/EnumTables.h"
+#include "engine/agents/Agent.h"
+#include "engine/agents/AgentGeometry.h"
+#include "engine/agents/Personality.h"
+#include "core/EnumStringTable.h"
 #include "core/Logger.h"
 #include "core/PathUtils.h"
 #include "core/StringUtils.h"
 #include "math/Distribution.h"
 #include "math/FineRandomGenerator.h"
+#include "math/RoughRandomGenerator.h"
 #include "model/CompiledProfile.h"
 #include "model/Network.h"
 #include "model/ObjectDB.h"
@@ -187,24 +192,140 @@ bool Profile::HasNetwork() const {
 
 // ------------------------------------------------------------ per-agent draws
 
-float Profile::SampleRadius(Agent*) const { return 0.0f; }  // TODO(i42)
+namespace {
 
-void Profile::AssignPersonality(Agent&) const {}  // TODO(i42)
+// A distribution a broken project left empty draws nothing and gives 0.
+float Draw(const std::shared_ptr<Distribution>& distribution, RandomGenerator& random) {
+    return distribution ? static_cast<float>(distribution->Sample(random)) : 0.0f;
+}
 
-float Profile::SampleSpeed(Agent*) const { return 0.0f; }  // TODO(i42)
+}  // namespace
 
-float Profile::SampleHeight(Agent*) const { return 0.0f; }  // TODO(i42)
+float Profile::SampleRadius(Agent* agent) const {
+    if (agent == nullptr) return 0.0f;
+    const float radius = Draw(GetRadiusDistribution(), *agent->GetRandomGenerator());
+    // The body takes its own reference; this one only keeps the shape alive
+    // until then.
+    const boost::intrusive_ptr<AgentGeometry> geometry(new AgentGeometry(agent, radius));
+    agent->SetAgentGeometry(geometry.get());
+    agent->SetRadius(radius);
+    return radius;
+}
 
-float Profile::SamplePersonalSpace(Agent*) const { return 0.0f; }  // TODO(i42)
+void Profile::AssignPersonality(Agent& agent) const {
+    RandomGenerator& random = *agent.GetRandomGenerator();
+    const float horizontal = Draw(GetHorizontalCostDistribution(), random);
+    const float vertical = Draw(GetVerticalCostDistribution(), random);
+    const float queue = Draw(GetQueueCostDistribution(), random);
+    const float processing = Draw(GetProcessingCostDistribution(), random);
+    agent.SetPersonality(std::make_unique<Personality>(horizontal, vertical, queue, processing));
+}
 
-AvatarActor* Profile::AssignAvatar(Agent*) const { return nullptr; }  // TODO(i42)
+float Profile::SampleSpeed(Agent* agent) const {
+    if (agent == nullptr) return 0.0f;
+    const float speed = Draw(GetSpeedDistribution(), *agent->GetRandomGenerator());
+    agent->SetDesiredSpeed(speed);
+    return speed;
+}
 
-Network* Profile::ChooseNetwork(Agent&) const { return nullptr; }  // TODO(i42)
+float Profile::SampleHeight(Agent* agent) const {
+    if (agent == nullptr) return 0.0f;
+    const float height = Draw(GetHeightDistribution(), *agent->GetRandomGenerator());
+    agent->SetHeight(height);
+    return height;
+}
+
+float Profile::SamplePersonalSpace(Agent* agent) const {
+    if (agent == nullptr) return 0.0f;
+    const float space =
+        IsPersonalSpaceEnabled() ? Draw(GetPersonalSpaceDistribution(), *agent->GetRandomGenerator()) : 0.0f;
+    // The agent stores a negative draw as 0.
+    agent->SetPersonalSpace(space);
+    return space;
+}
+
+AvatarActor* Profile::AssignAvatar(Agent* agent) const {
+    if (agent == nullptr || !compiled_ || compiled_->avatars.empty()) return nullptr;
+    const int index = agent->GetRandomGenerator()->ChooseWeightedIndex(compiled_->avatarWeights);
+    if (index < 0 || static_cast<std::size_t>(index) >= compiled_->avatars.size()) return nullptr;
+    AvatarActor* avatar = compiled_->avatars[static_cast<std::size_t>(index)];
+    agent->SetProfileAvatar(avatar);
+    return avatar;
+}
+
+Network* Profile::ChooseNetwork(Agent& agent) const {
+    if (!compiled_) return nullptr;
+    const std::vector<Network*>& networks = compiled_->networks;
+    if (networks.size() == 1) return networks.front();
+    const int index = agent.GetRandomGenerator()->ChooseWeightedIndex(compiled_->networkWeights);
+    if (index < 0 || static_cast<std::size_t>(index) >= networks.size()) return nullptr;
+    return networks[static_cast<std::size_t>(index)];
+}
 
 // ------------------------------------------------------------ description
 
-void Profile::WriteDescription(vq::Log&, const std::string&) const {}  // TODO(i42)
+namespace {
+
+std::string DistributionText(const std::shared_ptr<Distribution>& distribution) {
+    return distribution ? distribution->ToString() : std::string();
+}
+
+const char* BiasSide(float bias) {
+    if (bias > 0.0f) return " (keep left)";
+    if (bias < 0.0f) return " (keep right)";
+    return " (no bias)";
+}
+
+}  // namespace
+
+void Profile::WriteDescription(vq::Log& log, const std::string& prefix) const {
+    const float bias = GetDirectionBias();
+    const std::pair<const char*, std::string> lines[] = {
+        {"Name                    : ", GetName()},
+        {"ID                      : ", ToString<int>(GetID())},
+        {"RadiusType              : ", GetProfileRadiusTypeTable().GetDisplayText(GetIntValue(PA::RadiusType::kAttributeID))},
+        {"Radius Distribution     : ", DistributionText(GetRadiusDistribution())},
+        {"DirectionBias           : ", ToString<float>(bias) + BiasSide(bias)},
+        {"Height Distribution\t\t\t\t: ", DistributionText(GetHeightDistribution())},
+        {"SpeedType\t\t\t\t\t\t: ", GetProfileSpeedTypeTable().GetDisplayText(GetIntValue(PA::SpeedType::kAttributeID))},
+        {"Speed Distribution               : ", DistributionText(GetSpeedDistribution())},
+        {"SpeedShuffleFactor               : ", ToString<float>(GetShuffleSpeedFactor())},
+        {"TurnRateCapAtSpeedMaxInDegrees   : ", ToString<float>(static_cast<float>(GetMaxTurnRateInDegrees()))},
+        {"AccelerationForwardMax           : ", ToString<float>(GetMaxAcceleration())},
+        {"HDistanceCostWeight              : ", DistributionText(GetHorizontalCostDistribution())},
+        {"VDistanceCostWeight              : ", DistributionText(GetVerticalCostDistribution())},
+        {"QueueCostWeight                  : ", DistributionText(GetQueueCostDistribution())},
+        {"ProcessingCostWeight             : ", DistributionText(GetProcessingCostDistribution())},
+    };
+    // One insertion per line: the logger locks each, and its lock is not
+    // recursive, so it cannot be held across several.
+    for (const auto& [label, value] : lines) log.WriteText(prefix + label + value + "\n");
+    log.Lock();
+    log.Flush();
+    log.Unlock();
+}
 
 std::string Profile::GetDescriptionFileName() const { return MakeSafeFileName("Profile_" + GetName() + ".txt"); }
 
-void Profile::DumpDescription(const std::string&) const {}  // TODO(i42)
+void Profile::DumpDescription(const std::string& folder) const {
+    std::string path;
+    try {
+        path = JoinPathName(folder, GetDescriptionFileName().c_str());
+    } catch (const std::exception&) {
+        return;  // not UTF-8
+    }
+    const std::string parent = GetParentDirectory(path);
+    if (!parent.empty() && !IsDirectory(parent)) {
+        std::error_code error;
+        std::filesystem::create_directory(TrimSpacesOr(parent, ""), error);
+        if (error) return;
+    }
+    ThreadedLogger log;
+    log.Lock();
+    log.SetConsoleStream(0, vq::Log::DISABLED);
+    log.SetConsoleStream(1, vq::Log::DISABLED);
+    log.Unlock();
+    if (log.AddFileStream(path, vq::Log::VERBOSE, false) < 0) return;
+    log.SetMessageLevel(vq::Log::INFO);
+    WriteDescription(log, "");
+}

@@ -77,12 +77,17 @@ public:
     // Any two agent geometries with agents compare equal, and any two
     // without; the radius is not compared.
     bool HasSameStructure(const Geometry* other) const override;
+    using Geometry::IsEqual;
     bool IsEqual(const Geometry* other, double tolerance) const override;
 
 private:
     // The mesh's per-axis scale: (4 r, height / 1.75, 4 r) with the agent's
     // current radius and height.
     Vec3d GetPickScale() const;
+    // Whether ids hold a whole-object entry of this agent.
+    bool ListsOwnWholeObject(const std::vector<geometry::ComponentID>& ids) const;
+    // The ray against the person mesh; the world hit point on success.
+    bool PickMesh(const geometry::PickRay& ray, int kindMask, Vec3d* worldHit) const;
 
     Agent* agent_ = nullptr;
     float radius_ = 0.0f;
