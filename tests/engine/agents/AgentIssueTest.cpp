@@ -1,8 +1,11 @@
+#include "engine/agents/AgentIssue.h"
 #include "attributes/AttributeData.h"
 #include "core/EnumStringTable.h"
 #include "core/GlobalID.h"
-#include "engine/agents/AgentIssue.h"
+#include "engine/agents/Agent.h"
 #include "engine/events/ActionSource.h"
+#include "model/Profile.h"
+#include "model/actors/FloorActor.h"
 #include "tests/attributes/IssueTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
 
@@ -35,8 +38,13 @@ TEST(AgentIssue, TimeTextsSplitWholeSeconds) {
         int seconds;
         const char* text;
     } cases[] = {
-        {0, "00:00:00"},          {3725, "01:02:05"},       {-5, "-00:00:05"},      {59, "00:00:59"},
-        {-3725, "-01:02:05"},     {360000, "100:00:00"},    {std::numeric_limits<int>::max(), "596523:14:07"},
+        {0, "00:00:00"},
+        {3725, "01:02:05"},
+        {-5, "-00:00:05"},
+        {59, "00:00:59"},
+        {-3725, "-01:02:05"},
+        {360000, "100:00:00"},
+        {std::numeric_limits<int>::max(), "596523:14:07"},
         {std::numeric_limits<int>::min(), "-596523:14:08"},
     };
     for (const auto& c : cases) {
@@ -130,8 +138,8 @@ TEST(AgentIssue, DescriptionsFillTheirValues) {
     EXPECT_EQ(across->Compile(container).description, "Agent unable to cross Concourse between Upper and <unknown>");
 
     EXPECT_EQ(MakeIssue(7005, 10, 3, onFloor)->Compile(container).description,
-              "Agent removed due to corrupt velocity/position/orientation/heading: please try running with a "
-              "different random seed");
+              "Agent removed due to corrupt velocity/position/orientation/heading: please try "
+              "running with a different random seed");
 }
 
 TEST(AgentIssue, ActionErrorNamesTheActionAndItsSource) {
@@ -165,8 +173,8 @@ TEST(AgentIssue, TextsTranslateInTheirContexts) {
     auto issue = MakeIssue(7001, 0, 12, px::GlobalID());
     const CompiledIssue out = issue->Compile(nullptr);
     EXPECT_EQ(out.summary, "ctxAgentIssue|Agent 12 deleted on ctxDefault|<unknown>: ctxAgentIssue|No route to goal");
-    EXPECT_TRUE(translator.Asked("ctxAgentIssue", "Agent unable to reach goal from %1 in network '%2' while "
-                                                   "executing task '%3'"));
+    EXPECT_TRUE(translator.Asked("ctxAgentIssue",
+                                 "Agent unable to reach goal from %1 in network '%2' while executing task '%3'"));
 }
 
 TEST(AgentIssue, UnknownCodeRendersNothing) {
@@ -177,4 +185,52 @@ TEST(AgentIssue, UnknownCodeRendersNothing) {
     EXPECT_TRUE(out.summary.empty());
     EXPECT_TRUE(out.description.empty());
     EXPECT_TRUE(MakeIssue(7000, 0, 1, px::GlobalID())->Compile(nullptr).summary.empty());
+}
+
+TEST(AgentIssue, MakersCaptureTheAgent) {
+    Profile profile(MakeId(20), 20, "Commuter");
+    FloorActor floor(MakeId(21), 21, "Concourse");
+    Agent agent(&profile, 12);
+
+    // Outside a crowd the time is 0; off any floor there is no "CurrentFloor".
+    const AgentIssue::Ptr offFloor = AgentIssue::MakeCorruptState(&agent);
+    EXPECT_EQ(offFloor->GetCode(), 7005);
+    EXPECT_EQ(offFloor->GetCategory(), 5);
+    EXPECT_TRUE(offFloor->HasData("CurrentTime"));
+    EXPECT_EQ(offFloor->GetData("CurrentTime").GetInt(), 0);
+    EXPECT_EQ(offFloor->GetData("AgentID").GetInt(), 12);
+    EXPECT_FALSE(offFloor->HasData("CurrentFloor"));
+
+    agent.SetCurrentFloor(&floor);
+    const struct {
+        AgentIssue::Ptr issue;
+        int code;
+    } cases[] = {
+        {AgentIssue::MakeNoRouteToGoal(&agent, "", {}), 7001}, {AgentIssue::MakeNoElevatorDestination(&agent), 7002},
+        {AgentIssue::MakeMissingServerToken(&agent), 7003},    {AgentIssue::MakeNoRouteAcrossFloor(&agent), 7004},
+        {AgentIssue::MakeCorruptState(&agent), 7005},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(c.issue->GetCode(), c.code);
+        EXPECT_EQ(c.issue->GetCategory(), 5);
+        EXPECT_EQ(c.issue->GetData("AgentID").GetInt(), 12);
+        EXPECT_EQ(c.issue->GetData("CurrentFloor").GetGlobalID(), floor.GetGlobalID());
+        // Nothing the agent lacks: no network, waypoints or dispatch.
+        int count = 0;
+        c.issue->ForEachData([&](const AttributeData&) { ++count; });
+        EXPECT_EQ(count, 3);
+    }
+
+    const AgentIssue::Ptr noRoute = AgentIssue::MakeNoRouteToGoal(&agent, "Seek exit", {MakeId(30), MakeId(31)});
+    EXPECT_EQ(noRoute->GetData("TaskName").GetString(), "Seek exit");
+    EXPECT_EQ(noRoute->GetData("GoalGlobalIDs").GetVectorGlobalID(),
+              (std::vector<px::GlobalID>{MakeId(30), MakeId(31)}));
+    EXPECT_FALSE(noRoute->HasData("Network"));
+
+    // Captured anew: earlier values go.
+    noRoute->SetAgentData(nullptr);
+    EXPECT_FALSE(noRoute->HasData("TaskName"));
+    EXPECT_FALSE(noRoute->HasData("AgentID"));
+    agent.SetCurrentFloor(nullptr);
 }
