@@ -5,11 +5,15 @@
 #include "core/StringUtils.h"
 #include "core/Translator.h"
 #include "core/Utf8String.h"
+#include "engine/agents/Agent.h"
 #include "engine/events/ActionSource.h"
 #include "engine/simulation/Clock.h"
 #include "model/Network.h"
+#include "model/actors/WalkableActor.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 namespace {
 
@@ -24,6 +28,14 @@ const char* ReasonText(int code) {
     case AgentIssue::CorruptState: return "Internal error";
     default: return "";
     }
+}
+
+// Toward zero; NaN 0, held at the int range's ends.
+int TruncateToInt(double value) {
+    if (std::isnan(value)) return 0;
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+    return static_cast<int>(value);
 }
 
 std::string AgentIdText(const Issue& issue) {
@@ -65,33 +77,34 @@ void AgentIssue::Render(const ContainerHandle& container, CompiledIssue& out) co
 
     switch (code) {
     case NoRouteToGoal: {
-        const std::string network =
-            HasData("Network") ? GetObjectName(container, "Network") : GetWorldNetworkDisplayName();
-        out.description =
-            FillPlaceholders(Tr("Agent unable to reach goal from %1 in network '%2' while executing task '%3'"),
-                             {floorName, network, GetData("TaskName").GetString()});
+        const std::string network = HasData("Network") ? GetObjectName(container, "Network")
+                                                       : GetWorldNetworkDisplayName();
+        out.description = FillPlaceholders(
+            Tr("Agent unable to reach goal from %1 in network '%2' while executing task '%3'"),
+            {floorName, network, GetData("TaskName").GetString()});
         break;
     }
     case NoElevatorDestination:
-        out.description =
-            FillPlaceholders(Tr("Agent removed after trying to use %1 without specifying a target stop/floor."),
-                             {GetObjectName(container, "Elevator")});
+        out.description = FillPlaceholders(
+            Tr("Agent removed after trying to use %1 without specifying a target stop/floor."),
+            {GetObjectName(container, "Elevator")});
         break;
     case MissingServerToken: {
-        out.description = Tr("Agent removed because it did not have the correct token to access any of the "
-                             "available servers");
+        out.description = Tr(
+            "Agent removed because it did not have the correct token to access any of the available servers");
         const std::string servers = GetObjectNames(container, "Servers");
         if (!servers.empty()) out.description += ": " + servers;
         break;
     }
     case NoRouteAcrossFloor:
-        out.description =
-            FillPlaceholders(Tr("Agent unable to cross %1 between %2 and %3"),
-                             {floorName, GetObjectName(container, "LastFloor"), GetObjectName(container, "NextFloor")});
+        out.description = FillPlaceholders(
+            Tr("Agent unable to cross %1 between %2 and %3"),
+            {floorName, GetObjectName(container, "LastFloor"), GetObjectName(container, "NextFloor")});
         break;
     case CorruptState:
-        out.description = Tr("Agent removed due to corrupt velocity/position/orientation/heading: please try "
-                             "running with a different random seed");
+        out.description = Tr(
+            "Agent removed due to corrupt velocity/position/orientation/heading: please try "
+            "running with a different random seed");
         break;
     case ActionError: {
         const std::string sourceName = GetObjectName(container, "ActionSourceGlobalID");
@@ -109,7 +122,14 @@ void AgentIssue::Render(const ContainerHandle& container, CompiledIssue& out) co
 void AgentIssue::SetAgentData(const Agent* agent) {
     ClearData();
     if (agent == nullptr) return;
-    // TODO(i42): read the agent once its header lands.
+    int seconds = 0;
+    if (agent->GetCrowd()) {
+        const Clock& clock = agent->GetClock();
+        seconds = TruncateToInt(static_cast<double>(clock.GetCurrentFrame()) * clock.GetFrameLength());
+    }
+    SetIntData("CurrentTime", seconds);
+    SetIntData("AgentID", agent->GetID());
+    if (const WalkableActor* floor = agent->GetCurrentFloor()) SetGlobalIDData("CurrentFloor", floor->GetGlobalID());
 }
 
 AgentIssue::Ptr AgentIssue::MakeNoRouteToGoal(const Agent* agent, const std::string& taskName,
@@ -117,22 +137,28 @@ AgentIssue::Ptr AgentIssue::MakeNoRouteToGoal(const Agent* agent, const std::str
     auto issue = std::make_shared<AgentIssue>(NoRouteToGoal, agent);
     if (!taskName.empty()) issue->SetStringData("TaskName", taskName);
     if (!goalIDs.empty()) issue->SetGlobalIDListData("GoalGlobalIDs", goalIDs);
-    // TODO(i42): "Network" from the agent.
+    if (agent != nullptr) {
+        if (const Network* network = agent->GetAssignedNetwork()) {
+            issue->SetGlobalIDData("Network", network->GetGlobalID());
+        }
+    }
     return issue;
 }
 
 AgentIssue::Ptr AgentIssue::MakeNoElevatorDestination(const Agent* agent) {
-    // TODO(i42): "Elevator".
+    // "Elevator", the next waypoint's to-actor, joins with the waypoints.
     return std::make_shared<AgentIssue>(NoElevatorDestination, agent);
 }
 
 AgentIssue::Ptr AgentIssue::MakeMissingServerToken(const Agent* agent) {
-    // TODO(i42): "Servers".
+    // "Servers", the active dispatch's server actors, joins with the dispatch
+    // drivers.
     return std::make_shared<AgentIssue>(MissingServerToken, agent);
 }
 
 AgentIssue::Ptr AgentIssue::MakeNoRouteAcrossFloor(const Agent* agent) {
-    // TODO(i42): "LastFloor", "NextFloor".
+    // "LastFloor" and "NextFloor", the waypoints' from- and to-actors, join
+    // with the waypoints.
     return std::make_shared<AgentIssue>(NoRouteAcrossFloor, agent);
 }
 
