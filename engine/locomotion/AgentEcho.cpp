@@ -69,7 +69,9 @@ void AgentEcho::ResetRecord(LevelOfService& record) { record = LevelOfService();
 
 void AgentEcho::SetStandard(LevelOfService& record, int standard) {
     record.standard = static_cast<std::int8_t>(standard);
-    if (record.density > 0.0f) record.grade = static_cast<std::uint8_t>(LevelOfService::GetGrade(standard, record.density));
+    if (record.density > 0.0f) {
+        record.grade = static_cast<std::uint8_t>(LevelOfService::GetGrade(standard, record.density));
+    }
 }
 
 void AgentEcho::Reset() {
