@@ -2,9 +2,27 @@
 
 #include "engine/ImageGridAccess.h"
 #include "engine/ObstacleMap.h"
+#include "engine/agents/Agent.h"
+#include "engine/servers/Target.h"
 #include "model/actors/WalkableActor.h"
 
+#include <algorithm>
 #include <cmath>
+
+namespace {
+
+// Actor types whose floor slopes: ramp, stair, escalator.
+bool IsSlopedKind(int actorType) { return actorType == 5 || actorType == 6 || actorType == 7; }
+
+// Slopes between 81 and 99 degrees are read as 81, so the cap never
+// divides by a tangent near zero or infinity.
+constexpr double kSteepestSlope = 1.413716694115407;
+constexpr double kSteepLimit = 1.7278759594743864;
+// The look-ahead on a slope reaches no farther than where the floor has
+// risen this much (metres).
+constexpr double kSlopeSightRise = 1.25;
+
+}  // namespace
 
 // ------------------------------------------------------------ neighbour
 
@@ -51,7 +69,9 @@ void AgentEcho::ResetRecord(LevelOfService& record) { record = LevelOfService();
 
 void AgentEcho::SetStandard(LevelOfService& record, int standard) {
     record.standard = static_cast<std::int8_t>(standard);
-    if (record.density > 0.0f) record.grade = static_cast<std::uint8_t>(LevelOfService::GetGrade(standard, record.density));
+    if (record.density > 0.0f) {
+        record.grade = static_cast<std::uint8_t>(LevelOfService::GetGrade(standard, record.density));
+    }
 }
 
 void AgentEcho::Reset() {
@@ -88,11 +108,77 @@ void AgentEcho::Capture(const Agent* agent) {
         Reset();
         return;
     }
-    // TODO(i42) the agent's members arrive with the agent class
+    agentId_ = agent->GetID();
+    radius_ = agent->GetRadius();
+    personalSpace_ = agent->GetPersonalSpace();
+    position_ = agent->GetPosition();
+    heading_ = agent->GetHeading();
+    velocity_ = agent->GetVelocity();
+
+    const Target* target = agent->GetTarget();
+    if (target != nullptr) {
+        flags_ |= HasTargetFlag;
+        targetPoint_ = target->GetPoint();
+    } else {
+        flags_ = static_cast<std::uint8_t>(flags_ & ~HasTargetFlag);
+        targetPoint_ = position_;
+    }
+
+    floorSpeed_ = agent->GetMaxSpeedOnFloor();
+    desiredSpeed_ = agent->GetDesiredSpeed();
+    floor_ = agent->GetCurrentFloor();
+    activityState_ = agent->GetActivityState();
+    moveState_ = static_cast<std::int8_t>(agent->GetMoveState());
+
+    const ObstacleMap* map = GetObstacleMap();
+    if (map != nullptr && map->GetRaster()->IsInside(position_)) {
+        flags_ |= InsideMapFlag;
+    } else {
+        flags_ = static_cast<std::uint8_t>(flags_ & ~InsideMapFlag);
+    }
+    clearance_ = map != nullptr ? map->GetObstacleDistance(position_) : 0.0f;
+
+    headingVector_ = Vec3f(std::sin(heading_), 0.0f, std::cos(heading_));
+
+    openSpace_.Reset();
+    lookAhead_ = 0.0f;
+    ReleaseNeighbours();
+    collisions_.clear();
+
+    ResetRecord(fullDensity_);
+    ResetRecord(forwardDensity_);
+    SetStandard(fullDensity_, floor_ != nullptr ? static_cast<int>(floor_->GetLOSType()) : 0);
+    SetStandard(forwardDensity_, ForwardStandard);
+
+    onVirtualFloorOrElevator_ = agent->IsOnVirtualFloorOrElevator();
+    ignoresNeighbors_ = agent->IgnoresNeighbors();
+    flags_ = static_cast<std::uint8_t>(flags_ & ~EmptyFlag);
+}
+
+float AgentEcho::ComputeLookAhead(float speed, float radius, float personalSpace, float previousDensity,
+                                  const WalkableActor* floor) {
+    // Fewer people around means looking farther.
+    const float density = std::min(previousDensity, 3.0f);
+    const float densityTerm =
+        (std::pow(10.0f, 1.0f - (std::max(density, 0.33f) - 0.33f) / 2.67f) - 1.0f) * 2.0f / 9.0f;
+    const float body = 2.0f * (personalSpace + radius);
+    float lookAhead = body + 1.0f + std::max(2.0f * speed, densityTerm);
+
+    if (floor != nullptr && IsSlopedKind(floor->GetActorType())) {
+        const float slope = floor->GetRiseAngle();
+        if (slope != 0.0f) {
+            double angle = std::fabs(static_cast<double>(slope));
+            if (angle > kSteepestSlope && angle < kSteepLimit) angle = kSteepestSlope;
+            const auto sight = static_cast<float>(kSlopeSightRise / std::fabs(std::tan(angle)));
+            lookAhead = std::min(lookAhead, std::max(body, sight));
+        }
+    }
+    return lookAhead;
 }
 
 void AgentEcho::ComputeSpace() {
-    // TODO(i42) written with the capture
+    lookAhead_ = ComputeLookAhead(velocity_.Length(), radius_, personalSpace_, previousFullDensity_, floor_);
+    FindAvailableSpace(openSpace_, floor_, position_, lookAhead_);
 }
 
 void AgentEcho::ReleaseNeighbours() {

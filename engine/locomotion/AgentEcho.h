@@ -181,6 +181,13 @@ public:
     std::size_t GetNeighbourPoolSize() const { return pool_.size(); }
     const std::vector<Collision>& GetCollisions() const { return collisions_; }
 
+    // body + 1 + max(2 x speed, a density term), body = 2 (personal space +
+    // radius); the term is 2 m up to 0.33 persons per square metre and falls
+    // to 0 at 3. On a sloped ramp, stair or escalator at most max(body,
+    // 1.25 / |tan slope|), slopes of 81 to 99 degrees read as 81.
+    static float ComputeLookAhead(float speed, float radius, float personalSpace, float previousDensity,
+                                  const WalkableActor* floor);
+
     // Standard used by the forward record.
     static constexpr int ForwardStandard = LOS::Movement;
 
