@@ -2,6 +2,7 @@
 
 #include "LocomotionTestSupport.h"
 #include "engine/ObstacleMap.h"
+#include "engine/servers/Target.h"
 #include "model/actors/WalkableSurface.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,22 @@ TEST(AgentEcho, CaptureCopiesTheAgentsState) {
     EXPECT_EQ(echo.GetForwardDensity().standard, 4);
     EXPECT_EQ(echo.GetFullDensity().spacePerPerson, -1.0f);
     EXPECT_EQ(echo.GetTargetWaypointID(), -1);
+}
+
+TEST(AgentEcho, TargetPointIsTheTargetsWhileTheAgentHasOne) {
+    const auto agent = MakeAgent(1);
+    agent->SetPosition(Vec3f(1, 0, 1));
+    agent->SetTarget(std::make_unique<Target>(Vec3f(4, 0.5f, 5), 1.0f));
+    AgentEcho echo(1);
+    echo.Capture(agent.get());
+    EXPECT_TRUE(echo.HasTarget());
+    EXPECT_EQ(echo.GetTargetPoint(), Vec3f(4, 0.5f, 5));
+    EXPECT_EQ(echo.GetFlags() & AgentEcho::HasTargetFlag, AgentEcho::HasTargetFlag);
+
+    agent->SetTarget(nullptr);
+    echo.Capture(agent.get());
+    EXPECT_FALSE(echo.HasTarget());
+    EXPECT_EQ(echo.GetTargetPoint(), Vec3f(1, 0, 1));
 }
 
 TEST(AgentEcho, ClearanceAndInsideFlagComeFromTheFloorsMap) {
