@@ -360,6 +360,31 @@ TEST(AgentEcho, ComputeSpaceStoresLookAheadAndTheOpenSpaceWithinIt) {
     }
 }
 
+TEST(AgentEcho, LastFramesFullDensityShortensTheLookAhead) {
+    const auto agent = MakeAgent(1);
+    agent->SetRadius(0.25f);
+    AgentEcho echo(1);
+    echo.Capture(agent.get());
+    LevelOfService full;
+    full.density = 3.0f;
+    LevelOfService forward;
+    forward.density = 9.0f;  // the forward record plays no part
+    echo.SetDensities(full, forward);
+
+    // The next capture keeps 3 as the previous density and clears the records.
+    echo.Capture(agent.get());
+    EXPECT_EQ(echo.GetPreviousFullDensity(), 3.0f);
+    EXPECT_EQ(echo.GetFullDensity().density, 0.0f);
+    echo.ComputeSpace();
+    EXPECT_EQ(echo.GetLookAhead(), 0.5f + 1.0f);  // no density term left at 3
+
+    // And that capture's 0 makes the following frame look 2 m farther.
+    echo.Capture(agent.get());
+    EXPECT_EQ(echo.GetPreviousFullDensity(), 0.0f);
+    echo.ComputeSpace();
+    EXPECT_EQ(echo.GetLookAhead(), 0.5f + 1.0f + 2.0f);
+}
+
 // ------------------------------------------------------------ neighbours
 
 TEST(EchoNeighbour, DistanceIsTakenOnceFromTheSquare) {
