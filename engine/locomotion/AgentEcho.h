@@ -175,6 +175,11 @@ public:
     // The full record (its area is spacePerPerson) and the forward record.
     const LevelOfService& GetFullDensity() const { return fullDensity_; }
     const LevelOfService& GetForwardDensity() const { return forwardDensity_; }
+    // Stores both records as given (the density pass's result).
+    void SetDensities(const LevelOfService& full, const LevelOfService& forward) {
+        fullDensity_ = full;
+        forwardDensity_ = forward;
+    }
     float GetPreviousFullDensity() const { return previousFullDensity_; }
 
     const std::vector<EchoNeighbour*>& GetNeighbours() const { return neighbours_; }

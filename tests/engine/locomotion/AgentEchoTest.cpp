@@ -2,6 +2,7 @@
 
 #include "LocomotionTestSupport.h"
 #include "engine/ObstacleMap.h"
+#include "engine/servers/Target.h"
 #include "model/actors/WalkableSurface.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,22 @@ TEST(AgentEcho, CaptureCopiesTheAgentsState) {
     EXPECT_EQ(echo.GetForwardDensity().standard, 4);
     EXPECT_EQ(echo.GetFullDensity().spacePerPerson, -1.0f);
     EXPECT_EQ(echo.GetTargetWaypointID(), -1);
+}
+
+TEST(AgentEcho, TargetPointIsTheTargetsWhileTheAgentHasOne) {
+    const auto agent = MakeAgent(1);
+    agent->SetPosition(Vec3f(1, 0, 1));
+    agent->SetTarget(std::make_unique<Target>(Vec3f(4, 0.5f, 5), 1.0f));
+    AgentEcho echo(1);
+    echo.Capture(agent.get());
+    EXPECT_TRUE(echo.HasTarget());
+    EXPECT_EQ(echo.GetTargetPoint(), Vec3f(4, 0.5f, 5));
+    EXPECT_EQ(echo.GetFlags() & AgentEcho::HasTargetFlag, AgentEcho::HasTargetFlag);
+
+    agent->SetTarget(nullptr);
+    echo.Capture(agent.get());
+    EXPECT_FALSE(echo.HasTarget());
+    EXPECT_EQ(echo.GetTargetPoint(), Vec3f(1, 0, 1));
 }
 
 TEST(AgentEcho, ClearanceAndInsideFlagComeFromTheFloorsMap) {
@@ -341,6 +358,31 @@ TEST(AgentEcho, ComputeSpaceStoresLookAheadAndTheOpenSpaceWithinIt) {
         EXPECT_EQ(echo.GetLookAhead(), 0.0f);
         EXPECT_FALSE(echo.GetOpenSpace().IsValid());
     }
+}
+
+TEST(AgentEcho, LastFramesFullDensityShortensTheLookAhead) {
+    const auto agent = MakeAgent(1);
+    agent->SetRadius(0.25f);
+    AgentEcho echo(1);
+    echo.Capture(agent.get());
+    LevelOfService full;
+    full.density = 3.0f;
+    LevelOfService forward;
+    forward.density = 9.0f;  // the forward record plays no part
+    echo.SetDensities(full, forward);
+
+    // The next capture keeps 3 as the previous density and clears the records.
+    echo.Capture(agent.get());
+    EXPECT_EQ(echo.GetPreviousFullDensity(), 3.0f);
+    EXPECT_EQ(echo.GetFullDensity().density, 0.0f);
+    echo.ComputeSpace();
+    EXPECT_EQ(echo.GetLookAhead(), 0.5f + 1.0f);  // no density term left at 3
+
+    // And that capture's 0 makes the following frame look 2 m farther.
+    echo.Capture(agent.get());
+    EXPECT_EQ(echo.GetPreviousFullDensity(), 0.0f);
+    echo.ComputeSpace();
+    EXPECT_EQ(echo.GetLookAhead(), 0.5f + 1.0f + 2.0f);
 }
 
 // ------------------------------------------------------------ neighbours

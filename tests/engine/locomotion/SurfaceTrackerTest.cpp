@@ -2,6 +2,7 @@
 
 #include "LocomotionTestSupport.h"
 #include "engine/simulation/Clock.h"
+#include "model/actors/WalkableSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <numbers>
 
 using locotest::AddShapedFloor;
+using locotest::FinishedMap;
 using locotest::MakeAgent;
 using locotest::MakePlate;
 using locotest::MakeRamp;
@@ -107,6 +109,48 @@ TEST(SurfaceTracker, AgentOffTheWalkableAreaWithNoFreePointIsAdjustedWhereItStan
     agent->SetPosition(Vec3f(3, 3, 6));
     SurfaceTracker().Track(agent.get());
     EXPECT_NEAR(agent->GetPosition().y, 6.0 * std::tan(slope), 1e-4);
+}
+
+TEST(SurfaceTracker, AgentOffItsMapIsProbedJustBeyondTheNearestFreePoint) {
+    Store store;
+    const double slope = 20.0 * kDegree;
+    ShapedFloor* ramp = AddShapedFloor(*store, "R", MakeRamp(10, slope));
+    ramp->actorType = 5;
+    ramp->riseAngle = static_cast<float>(slope);
+    ramp->GetWalkableSurface()->SetObstacleMap(FinishedMap(ramp, {}, 0.1));
+    ASSERT_NE(ramp->GetSurfaceData(), nullptr);
+
+    // Past the high end of the ramp and off its raster: a ray here finds no
+    // mesh, one just inside the nearest free point does.
+    const auto agent = MakeAgent(1);
+    agent->SetCurrentFloor(ramp);
+    agent->SetRadius(0.25f);
+    const Vec3f start(5.05f, 4.0f, 11.0f);
+    agent->SetPosition(start);
+    ASSERT_EQ(agent->GetObstacleDistance(start), 0.0f);
+    Vec3f freePoint;
+    ASSERT_TRUE(agent->FindClearPoint(freePoint));
+    ASSERT_LT(freePoint.z, 10.0f);
+
+    SurfaceTracker().Track(agent.get());
+    const Vec3f end = agent->GetPosition();
+    EXPECT_EQ(end.x, start.x);
+    EXPECT_EQ(end.z, start.z);
+    // The probe went past the free point by the radius, along the way to it.
+    const float dx = freePoint.x - start.x;
+    const float dz = freePoint.z - start.z;
+    const float distance = std::sqrt(dx * dx + dz * dz);
+    const float probeZ = start.z + dz * (distance + 0.25f) / distance;
+    EXPECT_NEAR(end.y, probeZ * std::tan(slope), 1e-3);
+
+    // The same agent without a map stays where it is: no surface below it.
+    ShapedFloor* bare = AddShapedFloor(*store, "Bare", MakeRamp(10, slope));
+    bare->actorType = 5;
+    bare->riseAngle = static_cast<float>(slope);
+    agent->SetCurrentFloor(bare);
+    agent->SetPosition(start);
+    SurfaceTracker().Track(agent.get());
+    EXPECT_EQ(agent->GetPosition(), start);
 }
 
 TEST(SurfaceTracker, ElevatorFloorsTakeTheCarsHeight) {
