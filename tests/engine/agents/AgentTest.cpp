@@ -254,10 +254,15 @@ TEST(Agent, ReapplyingAProfileInstallsTheNewShapeAndRadius) {
     EXPECT_EQ(agent.GetBody()->GetGeometry()->GetBoundingRadius(), 0.4f);
     EXPECT_EQ(agent.GetBody()->GetBoundingRadius(), 0.4f);
 
+    // A shape installed directly also gives the agent its radius.
+    agent.SetAgentGeometry(new AgentGeometry(&agent, 0.45f));
+    EXPECT_EQ(agent.GetRadius(), 0.45f);
+    EXPECT_EQ(agent.GetBody()->GetGeometry()->GetBoundingRadius(), 0.45f);
+
     // A null profile is stored and draws nothing.
     agent.SetProfile(nullptr);
     EXPECT_EQ(agent.GetProfile(), nullptr);
-    EXPECT_EQ(agent.GetRadius(), 0.4f);
+    EXPECT_EQ(agent.GetRadius(), 0.45f);
 }
 
 TEST(Agent, AvatarAndNetworkComeFromTheProfile) {
