@@ -3,6 +3,7 @@
 #include "attributes/WeightedGlobalIDVector.h"
 #include "core/Logger.h"
 #include "engine/agents/Agent.h"
+#include "engine/agents/AgentGeometry.h"
 #include "engine/agents/Personality.h"
 #include "math/ContinuousDistributions.h"
 #include "math/FineRandomGenerator.h"
@@ -12,6 +13,7 @@
 #include "model/Profile.h"
 #include "model/Settings.h"
 #include "model/actors/AvatarActor.h"
+#include "model/scene/Body.h"
 #include "model/attrs/ProfileAttr.h"
 #include "model/attrs/SettingsAttr.h"
 
@@ -333,6 +335,12 @@ TEST(ProfileCompile, EachDrawUsesTheAgentsGeneratorInTurn) {
     const float r = profile.SampleRadius(&agent);
     EXPECT_EQ(r, static_cast<float>(radius.Sample(*mirror)));
     EXPECT_EQ(agent.GetRadius(), r);
+    // The agent wears a new shape of that radius.
+    ASSERT_NE(agent.GetBody(), nullptr);
+    const auto* shape = dynamic_cast<const AgentGeometry*>(agent.GetBody()->GetGeometry());
+    ASSERT_NE(shape, nullptr);
+    EXPECT_EQ(shape->GetAgent(), &agent);
+    EXPECT_EQ(shape->GetRadius(), r);
 
     profile.AssignPersonality(agent);
     const Personality* personality = agent.GetPersonality();
