@@ -182,8 +182,7 @@ void AgentRecorder::WriteActionLogs(RevisionList& pending) {
             agentId, record->frame, actionSequence_, record->sourceId, record->sourceType, record->creationNotes));
         ++actionSequence_;
     }
-    // TODO(i42): empty the agent's records (ClearAppliedActionRecords, asked of
-    // the agent).
+    agent_->ClearAppliedActionRecords();
 }
 
 void AgentRecorder::SetPendingRevision(std::unique_ptr<resultdb::AgentRevision> revision) {
