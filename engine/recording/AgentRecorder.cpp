@@ -67,7 +67,7 @@ void AgentRecorder::RecordFrame(int frame, RevisionList& pending) {
     if (box_) {
         const Vec3d position = agent_->GetPositionVec3d();
         box_->AddPosition(position);
-        if (frame - box_->GetFirstFrame() == kBoxFrames - 1) {
+        if (static_cast<long long>(frame) - box_->GetFirstFrame() == kBoxFrames - 1) {
             box_->SetLastFrame(frame);
             pending.push_back(std::make_unique<resultdb::AgentBoxRevision>(std::move(box_)));
             // The next box starts at the same position, so boxes share their edge.
