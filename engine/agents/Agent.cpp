@@ -72,7 +72,7 @@ Agent::Agent(Profile* profile, int id) : SceneObject(px::GlobalID(), id, std::st
     }
 
     SetProfile(profile);
-    if (const Body* body = GetBody(); body != nullptr && body->GetGeometryCount() > 0) {
+    if (const Body* body = GetBody(); body != nullptr && body->GetGeometry() != nullptr) {
         radius_ = body->GetBoundingRadius();
     }
     // The locomotion driver joins with the task kernel.
@@ -424,15 +424,17 @@ bool Agent::FindClearPoint(Vec3f& out) const {
 
 // ------------------------------------------------------------ profile values
 
-float Agent::GetMaxAcceleration() const { return profile_->GetMaxAcceleration(); }
+// An agent made without a profile (tests, tools) answers 0.
 
-float Agent::GetShuffleSpeedFactor() const { return profile_->GetShuffleSpeedFactor(); }
+float Agent::GetMaxAcceleration() const { return profile_ != nullptr ? profile_->GetMaxAcceleration() : 0.0f; }
 
-float Agent::GetMaxTurnRate() const { return profile_->GetMaxTurnRate(); }
+float Agent::GetShuffleSpeedFactor() const { return profile_ != nullptr ? profile_->GetShuffleSpeedFactor() : 0.0f; }
+
+float Agent::GetMaxTurnRate() const { return profile_ != nullptr ? profile_->GetMaxTurnRate() : 0.0f; }
 
 float Agent::GetDirectionBias() const {
     if (currentFloor_ != nullptr && currentFloor_->HasLocalDirectionBias()) return currentFloor_->GetLocalDirectionBias();
-    return profile_->GetDirectionBias();
+    return profile_ != nullptr ? profile_->GetDirectionBias() : 0.0f;
 }
 
 // ------------------------------------------------------------ speed

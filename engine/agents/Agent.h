@@ -75,8 +75,8 @@ public:
     static constexpr float kClearPointReach = 5.0f;
     static constexpr int kClearPointRays = 17;
 
-    // Draws the agent from profile (required) under the object id id (-1
-    // until the crowd gives one).
+    // Draws the agent from profile under the object id id (-1 until the
+    // crowd gives one). Without a profile nothing is drawn.
     Agent(Profile* profile, int id);
     ~Agent() override;
 
