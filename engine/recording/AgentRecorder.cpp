@@ -67,7 +67,7 @@ void AgentRecorder::RecordFrame(int frame, RevisionList& pending) {
     if (box_) {
         const Vec3d position = agent_->GetPositionVec3d();
         box_->AddPosition(position);
-        if (frame - box_->GetFirstFrame() == kBoxFrames - 1) {
+        if (static_cast<long long>(frame) - box_->GetFirstFrame() == kBoxFrames - 1) {
             box_->SetLastFrame(frame);
             pending.push_back(std::make_unique<resultdb::AgentBoxRevision>(std::move(box_)));
             // The next box starts at the same position, so boxes share their edge.
@@ -182,8 +182,7 @@ void AgentRecorder::WriteActionLogs(RevisionList& pending) {
             agentId, record->frame, actionSequence_, record->sourceId, record->sourceType, record->creationNotes));
         ++actionSequence_;
     }
-    // TODO(i42): empty the agent's records (ClearAppliedActionRecords, asked of
-    // the agent).
+    agent_->ClearAppliedActionRecords();
 }
 
 void AgentRecorder::SetPendingRevision(std::unique_ptr<resultdb::AgentRevision> revision) {

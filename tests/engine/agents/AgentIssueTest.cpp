@@ -4,7 +4,11 @@
 #include "core/GlobalID.h"
 #include "engine/agents/Agent.h"
 #include "engine/events/ActionSource.h"
+#include "model/Network.h"
+#include "model/ObjectDB.h"
 #include "model/Profile.h"
+#include "model/Settings.h"
+#include "model/attrs/ProfileAttr.h"
 #include "model/actors/FloorActor.h"
 #include "tests/attributes/IssueTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
@@ -233,4 +237,21 @@ TEST(AgentIssue, MakersCaptureTheAgent) {
     EXPECT_FALSE(noRoute->HasData("TaskName"));
     EXPECT_FALSE(noRoute->HasData("AgentID"));
     agent.SetCurrentFloor(nullptr);
+}
+
+TEST(AgentIssue, NoRouteNamesTheAgentsNetwork) {
+    modeltest::Store store;
+    auto* profile = static_cast<Profile*>(store->AddObject(std::make_unique<Profile>(MakeId(20), -1, "Commuter")));
+    auto* network = static_cast<Network*>(store->AddObject(std::make_unique<Network>(MakeId(22), -1, "Staff")));
+    profile->GetAttribute(ProfileAttr::UseDefaultNetwork::kAttributeID)->SetValue(false);
+    profile->GetAttribute(ProfileAttr::Network::kAttributeID)->SetValue(network->GetGlobalID());
+    const Settings settings;
+    ASSERT_TRUE(profile->CompileForSimulation(&settings));
+    Agent agent(profile, 12);
+    ASSERT_EQ(agent.GetAssignedNetwork(), network);
+
+    const AgentIssue::Ptr issue = AgentIssue::MakeNoRouteToGoal(&agent, "Seek exit", {});
+    EXPECT_EQ(issue->GetData("Network").GetGlobalID(), network->GetGlobalID());
+    EXPECT_EQ(issue->Compile(store.db).description,
+              "Agent unable to reach goal from <unknown> in network 'Staff' while executing task 'Seek exit'");
 }

@@ -31,13 +31,10 @@ protected:
         floor_ = static_cast<FloorActor*>(db_->AddObject(std::make_unique<FloorActor>(MakeId(1), 5, "Hall")));
         upper_ = static_cast<FloorActor*>(db_->AddObject(std::make_unique<FloorActor>(MakeId(2), 6, "Upper")));
         agent_ = static_cast<Agent*>(db_->AddObject(std::make_unique<Agent>(&profile_, 12)));
-        recorder_ = std::make_unique<AgentRecorder>(agent_);
+        recorder_ = &agent_->GetRecorder();
     }
 
-    ~AgentRecorderTest() override {
-        recorder_.reset();
-        store_->Clear();
-    }
+    ~AgentRecorderTest() override { store_->Clear(); }
 
     // The state or token rows of one table, in the order they were appended.
     std::vector<Interval> Intervals(const std::string& table) const {
@@ -70,7 +67,7 @@ protected:
     FloorActor* floor_ = nullptr;
     FloorActor* upper_ = nullptr;
     Agent* agent_ = nullptr;  // the store's
-    std::unique_ptr<AgentRecorder> recorder_;
+    AgentRecorder* recorder_ = nullptr;  // the agent's
     RevisionList rows_;
 };
 
@@ -294,6 +291,44 @@ TEST_F(AgentRecorderTest, PendingRowGoesOutOnceWithTheAgentId) {
     recorder_->SetPendingRevision(nullptr);
     Record(13, 13);
     EXPECT_EQ(RowsOf<resultdb::TimetableAgentRevision>().size(), 1u);
+}
+
+TEST_F(AgentRecorderTest, ActionRecordsAreNumberedOverTheWholeLife) {
+    const auto record = [](int sourceId, int sourceType, const std::string& notes, int frame) {
+        auto r = std::make_shared<AppliedActionRecord>(frame);
+        r->sourceId = sourceId;
+        r->sourceType = sourceType;
+        r->creationNotes = notes;
+        return r;
+    };
+    recorder_->Begin(10);
+    agent_->AddAppliedActionRecord(record(50, 0, "birth", 10));
+    Record(10, 10);
+    Record(11, 11);  // nothing new: nothing written again
+    agent_->AddAppliedActionRecord(record(60, 3, "", 12));
+    agent_->AddAppliedActionRecord(record(61, 6, "enter", 12));
+    Record(12, 12);
+    EXPECT_TRUE(agent_->GetAppliedActionRecords().empty());
+    agent_->AddAppliedActionRecord(record(-1, -1, "", 13));
+    recorder_->Finish(13, false, rows_);
+
+    const auto logs = RowsOf<resultdb::ActionLogRevision>();
+    ASSERT_EQ(logs.size(), 4u);
+    const struct {
+        int frame, index, sourceId, sourceType;
+        const char* notes;
+    } expected[] = {{10, 0, 50, 0, "birth"}, {12, 1, 60, 3, ""}, {12, 2, 61, 6, "enter"}, {13, 3, -1, -1, ""}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(logs[i]->agentID, 12);
+        EXPECT_EQ(logs[i]->frameNumber, expected[i].frame);
+        EXPECT_EQ(logs[i]->applicationIndex, expected[i].index);
+        EXPECT_EQ(logs[i]->sourceID, expected[i].sourceId);
+        EXPECT_EQ(logs[i]->sourceType, expected[i].sourceType);
+        EXPECT_EQ(logs[i]->creationNotes, expected[i].notes);
+    }
+    EXPECT_EQ(recorder_->GetActionSequence(), 4);
+    EXPECT_TRUE(agent_->GetAppliedActionRecords().empty());
 }
 
 }  // namespace
