@@ -403,10 +403,10 @@ ObstacleMap* Agent::GetObstacleMap() const {
 }
 
 float Agent::GetObstacleDistance(const Vec3f& point) const {
+    // Blocked and unset cells hold markers, not distances: they read 0, as
+    // outside the grid.
     const ObstacleMap* map = GetObstacleMap();
-    const ImageGridAccess* raster = map != nullptr ? map->GetRaster() : nullptr;
-    if (raster == nullptr || !raster->IsInside(point)) return 0.0f;
-    return static_cast<float>(raster->GetValue(point)) * raster->GetCellSize();
+    return map != nullptr ? map->GetObstacleDistance(point) : 0.0f;
 }
 
 bool Agent::FindClearPoint(Vec3f& out) const {

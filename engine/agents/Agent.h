@@ -262,7 +262,7 @@ public:
     ObstacleMap* GetObstacleMap() const;
     bool HasObstacleMap() const { return GetObstacleMap() != nullptr; }
     // Metres to the nearest obstacle at point: grid value x cell size; 0
-    // without a map or outside its grid.
+    // without a map, outside its grid and off its open cells.
     float GetObstacleDistance(const Vec3f& point) const;
     // The nearest open place of the map within 5 m of the position.
     bool FindClearPoint(Vec3f& out) const;

@@ -588,13 +588,17 @@ TEST(Agent, MapReadsAreInMetres) {
     agent.SetCurrentFloor(floor);
     ASSERT_TRUE(agent.HasObstacleMap());
     EXPECT_EQ(agent.GetObstacleMap(), floor->GetSurfaceData());
-    for (const Vec3f p : {Vec3f(1, 0, 1), Vec3f(2.05f, 0, 5.05f), Vec3f(8, 0, 3)}) {
+    for (const Vec3f p : {Vec3f(1.05f, 0, 1.05f), Vec3f(2.05f, 0, 5.05f), Vec3f(8.05f, 0, 3.05f)}) {
+        ASSERT_EQ(maptest::ClassOf(raster, p), maptest::Cell::Open);
         EXPECT_FLOAT_EQ(agent.GetObstacleDistance(p), static_cast<float>(raster.GetValue(p)) * 0.1f);
     }
     // 2 m from the pillar's edge: about 2 m (less the buffer), not 20 cells.
     EXPECT_GT(agent.GetObstacleDistance(Vec3f(2.05f, 0, 5.05f)), 1.5f);
     EXPECT_LT(agent.GetObstacleDistance(Vec3f(2.05f, 0, 5.05f)), 2.1f);
     EXPECT_EQ(agent.GetObstacleDistance(Vec3f(-3, 0, 5)), 0.0f);
+    // On the pillar the cell holds the blocked marker, not a distance.
+    ASSERT_EQ(maptest::ClassOf(raster, Vec3f(5, 0, 5)), maptest::Cell::Blocked);
+    EXPECT_EQ(agent.GetObstacleDistance(Vec3f(5, 0, 5)), 0.0f);
 
     // Standing on open floor: the point itself.
     agent.SetPosition(Vec3f(1.05f, 0, 1.05f));
