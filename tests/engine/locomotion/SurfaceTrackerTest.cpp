@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -120,28 +121,32 @@ TEST(SurfaceTracker, AgentOffItsMapIsProbedJustBeyondTheNearestFreePoint) {
     ramp->GetWalkableSurface()->SetObstacleMap(FinishedMap(ramp, {}, 0.1));
     ASSERT_NE(ramp->GetSurfaceData(), nullptr);
 
-    // Past the high end of the ramp and off its raster: a ray here finds no
-    // mesh, one just inside the nearest free point does.
+    // Past the high end of the ramp and off its raster (a ray here finds no
+    // mesh), and in the blocked band along that end: both are probed just
+    // inside the nearest free point.
     const auto agent = MakeAgent(1);
     agent->SetCurrentFloor(ramp);
     agent->SetRadius(0.25f);
-    const Vec3f start(5.05f, 4.0f, 11.0f);
-    agent->SetPosition(start);
-    ASSERT_EQ(agent->GetObstacleDistance(start), 0.0f);
-    Vec3f freePoint;
-    ASSERT_TRUE(agent->FindClearPoint(freePoint));
-    ASSERT_LT(freePoint.z, 10.0f);
+    for (const Vec3f start : {Vec3f(5.05f, 4.0f, 11.0f), Vec3f(5.05f, 4.0f, 9.95f)}) {
+        agent->SetPosition(start);
+        ASSERT_EQ(agent->GetObstacleDistance(start), 0.0f) << start.z;
+        Vec3f freePoint;
+        ASSERT_TRUE(agent->FindClearPoint(freePoint)) << start.z;
+        ASSERT_LT(freePoint.z, std::min(start.z, 10.0f)) << start.z;
 
-    SurfaceTracker().Track(agent.get());
-    const Vec3f end = agent->GetPosition();
-    EXPECT_EQ(end.x, start.x);
-    EXPECT_EQ(end.z, start.z);
-    // The probe went past the free point by the radius, along the way to it.
-    const float dx = freePoint.x - start.x;
-    const float dz = freePoint.z - start.z;
-    const float distance = std::sqrt(dx * dx + dz * dz);
-    const float probeZ = start.z + dz * (distance + 0.25f) / distance;
-    EXPECT_NEAR(end.y, probeZ * std::tan(slope), 1e-3);
+        SurfaceTracker().Track(agent.get());
+        const Vec3f end = agent->GetPosition();
+        EXPECT_EQ(end.x, start.x);
+        EXPECT_EQ(end.z, start.z);
+        // The probe went past the free point by the radius, along the way to it.
+        const float dx = freePoint.x - start.x;
+        const float dz = freePoint.z - start.z;
+        const float distance = std::sqrt(dx * dx + dz * dz);
+        const float probeZ = start.z + dz * (distance + 0.25f) / distance;
+        EXPECT_NEAR(end.y, probeZ * std::tan(slope), 1e-3) << start.z;
+        EXPECT_LT(end.y, start.z * std::tan(slope) - 0.1) << start.z;  // not the height where it stands
+    }
+    const Vec3f start(5.05f, 4.0f, 11.0f);
 
     // The same agent without a map stays where it is: no surface below it.
     ShapedFloor* bare = AddShapedFloor(*store, "Bare", MakeRamp(10, slope));
