@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 namespace {
 
@@ -220,7 +221,7 @@ void Agent::DumpToLog(vq::Log& log) const {
     if (profile_ != nullptr) profile_->WriteDescription(log, "  ");
     Line(log, "");
     Line(log, "Position      : " + VectorText(position_));
-    const float degrees = heading_ * 180.0f / static_cast<float>(M_PI);
+    const float degrees = heading_ * 180.0f / std::numbers::pi_v<float>;
     Line(log, FillPlaceholders("Heading       : %1 %2", {Number(degrees), heading_ < 0.0f ? "(CW)" : "(CCW)"}));
     Line(log, "Velocity      : " + VectorText(velocity_));
     Line(log, FillPlaceholders("Speed         : %1 m/s", {Number(velocity_.Length())}));
