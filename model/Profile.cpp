@@ -7,6 +7,7 @@
 #include "math/ContinuousDistributions.h"
 #include "math/FineRandomGenerator.h"
 #include "attributes/IssueSet.h"
+#include "model/CompiledProfile.h"
 #include "model/Network.h"
 #include "model/ObjectDB.h"
 #include "model/attrs/ProfileAttr.h"

@@ -21,6 +21,7 @@
 // given to a walk or search must not edit the selection.
 
 class Actor;
+class Agent;
 class ObjectDB;
 class SceneObject;
 class Selection;
@@ -254,6 +255,12 @@ public:
     void ForEachActor(const std::function<void(Actor*)>& function) const;
     Actor* FindActorIf(const std::function<bool(Actor*)>& predicate) const;
     Actor* GetFirstActor() const;
+
+    // --- agents among the whole objects (model/SelectionAgents.cpp)
+
+    void ForEachAgent(const std::function<void(Agent*)>& function) const;
+    Agent* FindAgentIf(const std::function<bool(Agent*)>& predicate) const;
+    Agent* GetFirstAgent() const;
 
     const SelectionData& GetData() const { return data_; }
     // The last number given; the next item gets one more.

@@ -65,6 +65,23 @@ public:
     // Re-derives what the actor takes from the floors under it.
     virtual void UpdateFloorConnections() {}
 
+    // --- agents entering and leaving (model/actors/NetworkActorAgents.cpp)
+    //
+    // other is the actor the agents come from or go to, null for agents
+    // that appear or vanish here. Zones are skipped when other is this
+    // actor (same id); the agents' current floor is cleared in every case.
+
+    using AgentList = std::vector<Agent*>;
+    virtual void AddAgents(const AgentList& agents, const NetworkActor* from);
+    virtual void RemoveAgents(const AgentList& agents, const NetworkActor* to);
+    // Called by channels and portal waypoints on a hand-over.
+    void OnAgentsEntered(const AgentList& agents, const NetworkActor* from);
+    void OnAgentsExited(const AgentList& agents, const NetworkActor* to);
+    // Called by the crowd after placing a new agent here, and before
+    // removing an agent that stands here; nothing for null.
+    void OnAgentAppeared(Agent* agent);
+    void OnAgentRemoved(Agent* agent);
+
     // --- connectors (attached by Connector::SetActors / ClearActors)
 
     void AddConnector(Connector* connector);
@@ -133,6 +150,8 @@ public:
 
 private:
     void ForEachMembershipID(const GlobalIDFunction& function) const;
+    // No compiled zones, or other is this actor.
+    bool SkipsZones(const NetworkActor* other) const;
 
     std::vector<Connector*> connectors_;
     NeighbourMap neighbours_;

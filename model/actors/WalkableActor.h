@@ -148,6 +148,13 @@ public:
     // Agents on the actor; 0 at every compile.
     int GetPopulation() const { return population_; }
 
+    // Agents from elsewhere (from null or another actor) count in the
+    // population and record a visit of this actor; every agent stands here
+    // afterwards (model/actors/NetworkActorAgents.cpp).
+    void AddAgents(const AgentList& agents, const NetworkActor* from) override;
+    // Agents going elsewhere leave the population.
+    void RemoveAgents(const AgentList& agents, const NetworkActor* to) override;
+
     // The first geometry as a mesh, or null.
     const geometry::MeshGeometry* GetSurfaceMesh() const;
 
