@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+class ActionCommand;
+class ActionLog;
+class AgentAction;
 class AgentEcho;
 class AgentGeometry;
 class AgentRecorder;
@@ -22,6 +25,7 @@ class Crowd;
 class DispatchDriver;
 class History;
 class Issue;
+class LocoDriver;
 class Network;
 class ObstacleMap;
 class Personality;
@@ -29,12 +33,18 @@ class PortalActor;
 class Profile;
 class RoughRandomGenerator;
 class Settings;
+class StackGroupTask;
 class SurfaceTracker;
 class Target;
+class Task;
 class WalkableActor;
 class Waypoint;
 struct LevelOfService;
 struct Quat;
+
+namespace pxpl {
+class WorkUnit;
+}
 
 // a / max(|b|, 0.2) + 1.5: the time horizon (seconds) that the locomotion
 // and the echo give a clearance a at speed b.
@@ -305,10 +315,60 @@ public:
     // The recorder empties the list once it has written the records.
     void ClearAppliedActionRecords() { appliedActionRecords_.clear(); }
 
+    // --- tasks: a stack whose front task runs (the idle task joins with the
+    // wait tasks; until then an agent without tasks runs none)
+
+    // Ignores an empty pointer. Releases the target waypoint, binds the task
+    // and puts it in front: inside the innermost active scope when the stack
+    // runs one, else in front of every other task.
+    void AddTaskAsActive(const std::shared_ptr<Task>& task);
+    // Ignores an empty pointer; binds the task and appends it to the stack.
+    void AddTaskAsLast(const std::shared_ptr<Task>& task);
+    // Drops every task, then releases the target waypoint.
+    void ClearTasks();
+    bool HasTasks() const;
+    // The stack's innermost active task; null without tasks.
+    Task* GetCurrentTask();
+    const Task* GetCurrentTask() const;
+    // Sets cancelled on the current task; nothing without tasks.
+    void CancelActiveTask();
+    // The unit of the task phase: the stack's Update on a pool thread, its
+    // PostUpdate on the calling thread. Null without tasks.
+    std::unique_ptr<pxpl::WorkUnit> CreateTaskWorkUnit();
+    // The stack's status step: finished tasks are removed.
+    void EvaluateTaskProgress();
+
     // --- level of service (the echo's records)
 
     const LevelOfService& GetLevelOfService() const;
     const LevelOfService& GetForwardLevelOfService() const;
+
+    // --- actions
+
+    // Queues a command of action from the source object sourceId of kind
+    // sourceKind (an ActionSource), record flag set, with the description
+    // when it is not empty; nothing for an empty action.
+    void QueueAction(const std::shared_ptr<AgentAction>& action, int sourceId, int sourceKind,
+                     const std::string& description);
+    // Queues an existing command; nothing without one or without its action.
+    void QueueActionCommand(const std::shared_ptr<ActionCommand>& command);
+    // Applies the commands pending now, in queue order, keeping a record (and
+    // the log, when logging is on) of each command whose record flag is set.
+    // A failed application's issue gets the command's source stamped on it.
+    // Commands queued while these apply wait for the next call.
+    void ApplyPendingActions();
+    const std::vector<std::shared_ptr<ActionCommand>>& GetPendingActionCommands() const {
+        return pendingActionCommands_;
+    }
+    const std::vector<std::shared_ptr<ActionLog>>& GetActionLogs() const { return actionLogs_; }
+
+    // The frame's start: the start frame in a crowd's first frame, the max
+    // speed on floor, then the pending actions.
+    void BeginFrame();
+    // The frame's end: queue time, animation phase, distance walked, the
+    // actions queued during the frame, then the sanity check that removes an
+    // agent whose motion state holds a NaN (issue 7005).
+    void EndFrame();
 
     // --- run
 
@@ -320,6 +380,35 @@ public:
     void ExitSimulation();
     // Exit state 2 (the crowd's removal and report join with the crowd).
     void RemoveWithIssue(const std::shared_ptr<Issue>& issue);
+
+    // --- locomotion
+
+    // Requests to the locomotion driver, set by tasks and wait movers for
+    // the next move phase.
+    enum LocomotionRequest : std::int32_t {
+        RequestNone = 0,
+        RequestSeek = 1,
+        RequestArrive = 2,
+        RequestWait = 3,
+        RequestSpreadOut = 4,
+        RequestStandStill = 5,
+    };
+    int GetLocomotionRequest() const { return locomotionRequest_; }
+    void SetLocomotionRequest(int request) { locomotionRequest_ = request; }
+    // The request handed to the driver in the last move phase.
+    int GetLastLocomotionRequest() const { return lastLocomotionRequest_; }
+    LocoDriver* GetLocoDriver() const { return locoDriver_.get(); }
+    // Replaces (and deletes) the driver.
+    void SetLocoDriver(std::unique_ptr<LocoDriver> driver);
+    // The move phase's unit for an agent that moves by itself this frame (a
+    // request, no holding waypoint); null otherwise. Its work is
+    // ComputeMove, its finish CommitMove.
+    std::unique_ptr<pxpl::WorkUnit> CreateMoveWorkUnit();
+    // The driver's operation for the request (parallel step).
+    void ComputeMove();
+    // Notes the request as the last one, applies the driver's state and
+    // clears the request (serial step).
+    void CommitMove();
 
     // --- per-frame forwards
 
@@ -334,7 +423,11 @@ private:
     Vec3f position_;
     float heading_ = 0.0f;
     Vec3f velocity_;
+    std::int32_t locomotionRequest_ = RequestNone;
+    std::int32_t lastLocomotionRequest_ = RequestNone;
+    std::unique_ptr<LocoDriver> locoDriver_;
     std::unique_ptr<SurfaceTracker> tracker_;
+    std::shared_ptr<StackGroupTask> tasks_;
     float maxSpeedOnFloor_ = 1.34f;
     float desiredSpeed_ = 1.34f;
     float lookAheadDistance_ = 5.0f;
@@ -366,6 +459,8 @@ private:
     std::shared_ptr<Color> overrideColor_;
     std::unique_ptr<History> history_;
     std::vector<std::shared_ptr<AppliedActionRecord>> appliedActionRecords_;
+    std::vector<std::shared_ptr<ActionCommand>> pendingActionCommands_;
+    std::vector<std::shared_ptr<ActionLog>> actionLogs_;
     std::int32_t startFrame_ = -1;
     Actor* startActor_ = nullptr;
     PortalActor* initialGoal_ = nullptr;
