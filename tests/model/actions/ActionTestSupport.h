@@ -2,6 +2,7 @@
 
 // A leaf action whose application the tests script and watch.
 
+#include "engine/agents/Agent.h"
 #include "engine/agents/AgentIssue.h"
 #include "engine/events/ActionLog.h"
 #include "model/actions/BasicAction.h"
