@@ -238,3 +238,19 @@ TEST(AgentAction, TreesAreWalkedDepthFirstEachBeforeItsChildren) {
     wait->ForEachChildAction(visit);
     EXPECT_TRUE(seen.empty());
 }
+
+TEST(AgentAction, RefusalsTranslateInTheActionIssueContext) {
+    const modeltest::EchoTranslator translator;
+    Agent agent(nullptr, 2);
+    ProbeAction uncompiled(AgentAction::ActionExit, "Leave");
+    uncompiled.checkReady = true;
+    AgentAction::IssuePtr issue = uncompiled.ApplyToAgent(&agent, nullptr);
+    ASSERT_NE(issue, nullptr);
+    EXPECT_EQ(issue->GetData("ActionDescription").GetString(),
+              "ctxActionIssue|Internal error: Action Leave was not properly prepared for simulation");
+    EXPECT_EQ(issue->GetData("ActionType").GetString(), "ctxActionType|Exit simulation");
+    issue = uncompiled.ApplyToAgent(nullptr, nullptr);
+    ASSERT_NE(issue, nullptr);
+    EXPECT_EQ(issue->GetData("ActionDescription").GetString(),
+              "ctxActionIssue|Attempt to apply action to invalid/empty agent");
+}
