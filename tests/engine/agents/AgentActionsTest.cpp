@@ -12,6 +12,8 @@
 #include "geometry/Avatar.h"
 #include "model/Profile.h"
 #include "model/Settings.h"
+#include "model/actors/AvatarActor.h"
+#include "model/attrs/AvatarActorAttr.h"
 #include "model/attrs/SettingsAttr.h"
 #include "tests/model/ModelTestSupport.h"
 #include "tests/model/actions/ActionTestSupport.h"
@@ -250,6 +252,31 @@ TEST(AgentFrame, AnimationPhaseRestartsWhenWalkingStartsOrStops) {
         agent.EndFrame();
         EXPECT_EQ(agent.GetAnimationPhase(), 0.0f) << state;
     }
+}
+
+TEST(AgentFrame, AnAvatarSetsTheStandingCycleAndOneOfNoLengthStopsThePhase) {
+    AvatarActor avatar(px::GlobalID(), 40, "Slow");
+    Agent agent(nullptr, 3);
+    agent.SetAvatar(&avatar);
+    agent.SetMoveState(2);
+    agent.CaptureEcho();
+    const double frame = agent.GetClock().GetFrameLength();
+    struct Case {
+        double cycle;
+        float phase;
+    };
+    // A cycle of no length (or a negative or missing one) would give the
+    // phase no number: it stays where it was.
+    const Case cases[] = {{2.0, static_cast<float>(frame / 2.0)},
+                          {0.0, static_cast<float>(frame / 2.0)},
+                          {-1.0, static_cast<float>(frame / 2.0)},
+                          {std::nan(""), static_cast<float>(frame / 2.0)}};
+    for (const Case& c : cases) {
+        avatar.GetAttribute(AvatarActorAttr::IdleCycleTime::kAttributeID)->SetValue(c.cycle);
+        agent.EndFrame();
+        EXPECT_FLOAT_EQ(agent.GetAnimationPhase(), c.phase) << c.cycle;
+    }
+    agent.SetAvatar(nullptr);
 }
 
 TEST(AgentFrame, DistanceWalkedAddsTheFramesMovement) {
