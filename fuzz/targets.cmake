@@ -62,6 +62,7 @@ px_add_fuzz_target(model_route_groups_xml DEPENDS px_model)
 px_add_fuzz_target(model_portal_wait_space_xml DEPENDS px_model)
 px_add_fuzz_target(model_circulation_xml DEPENDS px_model)
 px_add_fuzz_target(model_server_elevator_xml DEPENDS px_model)
+px_add_fuzz_target(model_action_type_xml DEPENDS px_model)
 
 # engine
 px_add_fuzz_target(engine_time_text DEPENDS px_engine)

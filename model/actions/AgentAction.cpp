@@ -84,8 +84,8 @@ AgentAction::IssuePtr AgentAction::ApplyToAgent(Agent* agent, const std::shared_
     }
     std::shared_ptr<Task> task;
     IssuePtr issue = Apply(agent, task, log);
-    // TODO(i43): hand the task to the agent's front once the task stack lands.
-    (void)task;
+    // The task goes to the agent even when an issue comes back too.
+    if (task && agent != nullptr) agent->AddTaskAsActive(task);
     return issue;
 }
 
