@@ -699,6 +699,7 @@ TEST(Agent, DumpsEveryLineOfANewAgent) {
                                      "",
                                      "Token List          : <null> ",
                                      "",
+                                     "Task                : <null>",
                                      "",
                                      "Active Dispatch      : <null>",
                                      "",
