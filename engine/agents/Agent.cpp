@@ -12,6 +12,7 @@
 #include "engine/agents/Personality.h"
 #include "engine/locomotion/AgentEcho.h"
 #include "engine/locomotion/RayFan.h"
+#include "engine/locomotion/SocialForcesLocoDriver.h"
 #include "engine/locomotion/SurfaceTracker.h"
 #include "engine/recording/AgentRecorder.h"
 #include "engine/servers/Target.h"
@@ -78,7 +79,7 @@ Agent::Agent(Profile* profile, int id) : SceneObject(px::GlobalID(), id, std::st
     if (const Body* body = GetBody(); body != nullptr && body->GetGeometry() != nullptr) {
         radius_ = body->GetBoundingRadius();
     }
-    // The locomotion driver joins with the task kernel.
+    locoDriver_ = std::make_unique<SocialForcesLocoDriver>(this);
     tracker_ = std::make_unique<SurfaceTracker>();
     recorder_ = std::make_unique<AgentRecorder>(this);
 
@@ -105,6 +106,7 @@ Agent::~Agent() {
     }
     target_.reset();
     history_.reset();
+    locoDriver_.reset();
     personality_.reset();
     overrideColor_ = assignedColor_;
     crowd_.reset();
@@ -280,7 +282,8 @@ void Agent::DumpToLog(vq::Log& log) const {
         Line(log, "Target              : <null>");
     }
     Line(log, "");
-    // The locomotion driver's lines join with the driver.
+    Line(log, "LocoDriver          : ");
+    if (locoDriver_) locoDriver_->Dump(log, "  ");
 }
 
 void Agent::WriteWaypoint(vq::Log& log, const Waypoint* waypoint) const {

@@ -22,6 +22,7 @@ class Crowd;
 class DispatchDriver;
 class History;
 class Issue;
+class LocoDriver;
 class Network;
 class ObstacleMap;
 class Personality;
@@ -350,6 +351,35 @@ public:
     // Exit state 2 (the crowd's removal and report join with the crowd).
     void RemoveWithIssue(const std::shared_ptr<Issue>& issue);
 
+    // --- locomotion
+
+    // Requests to the locomotion driver, set by tasks and wait movers for
+    // the next move phase.
+    enum LocomotionRequest : std::int32_t {
+        RequestNone = 0,
+        RequestSeek = 1,
+        RequestArrive = 2,
+        RequestWait = 3,
+        RequestSpreadOut = 4,
+        RequestStandStill = 5,
+    };
+    int GetLocomotionRequest() const { return locomotionRequest_; }
+    void SetLocomotionRequest(int request) { locomotionRequest_ = request; }
+    // The request handed to the driver in the last move phase.
+    int GetLastLocomotionRequest() const { return lastLocomotionRequest_; }
+    LocoDriver* GetLocoDriver() const { return locoDriver_.get(); }
+    // Replaces (and deletes) the driver.
+    void SetLocoDriver(std::unique_ptr<LocoDriver> driver);
+    // The move phase's unit for an agent that moves by itself this frame (a
+    // request, no holding waypoint); null otherwise. Its work is
+    // ComputeMove, its finish CommitMove.
+    std::unique_ptr<pxpl::WorkUnit> CreateMoveWorkUnit();
+    // The driver's operation for the request (parallel step).
+    void ComputeMove();
+    // Notes the request as the last one, applies the driver's state and
+    // clears the request (serial step).
+    void CommitMove();
+
     // --- per-frame forwards
 
     void CaptureEcho();
@@ -363,6 +393,9 @@ private:
     Vec3f position_;
     float heading_ = 0.0f;
     Vec3f velocity_;
+    std::int32_t locomotionRequest_ = RequestNone;
+    std::int32_t lastLocomotionRequest_ = RequestNone;
+    std::unique_ptr<LocoDriver> locoDriver_;
     std::unique_ptr<SurfaceTracker> tracker_;
     std::shared_ptr<StackGroupTask> tasks_;
     float maxSpeedOnFloor_ = 1.34f;

@@ -9,6 +9,7 @@
 #include "engine/agents/History.h"
 #include "engine/agents/Personality.h"
 #include "engine/locomotion/AgentEcho.h"
+#include "engine/locomotion/LocoDriver.h"
 #include "engine/servers/Target.h"
 #include "engine/simulation/Clock.h"
 #include "math/Color.h"
@@ -157,6 +158,8 @@ TEST(Agent, SeedsItsGeneratorFromOneValueOfTheProfiles) {
         const auto s = static_cast<int>(1 + std::floor(x * 1e9));
         RoughRandomGenerator expected;
         expected.Seed(s);
+        // A constant profile draws nothing; the driver's wall factor follows.
+        EXPECT_EQ(agent.GetLocoDriver()->GetWallFactor(), LocoDriver::S_DrawWallFactor(expected));
         EXPECT_EQ(State(*agent.GetRandomGenerator()), State(expected)) << "round " << round;
         // The profile's generator moved on by exactly one value.
         EXPECT_EQ(State(*profile.GetRandomGenerator()), State(*source));
@@ -290,6 +293,7 @@ TEST(Agent, AvatarAndNetworkComeFromTheProfile) {
         EXPECT_EQ(agent.GetAssignedNetwork(), n1);
         EXPECT_EQ(agent.GetCurrentNetwork(), n1);
         EXPECT_EQ(agent.GetNetworkID(), n1->GetID());
+        LocoDriver::S_DrawWallFactor(seeded);
         EXPECT_EQ(State(*agent.GetRandomGenerator()), State(seeded));
     }
 
@@ -705,6 +709,12 @@ TEST(Agent, DumpsEveryLineOfANewAgent) {
                                      "",
                                      "Target              : <null>",
                                      "",
+                                     "LocoDriver          : ",
+                                     "  TargetFactor       : 1.000000",
+                                     "  NeighborFactor     : 1.000000",
+                                     "  ControlFactor      : 1.000000",
+                                     "  MarshalForce       : (0.000000,0.000000,0.000000)",
+                                     "  FrustrationFactor  : 0.000000",
                                  }));
 }
 
