@@ -17,6 +17,7 @@
 #include "engine/recording/AgentRecorder.h"
 #include "engine/servers/Target.h"
 #include "engine/simulation/Clock.h"
+#include "engine/tasks/GroupTask.h"
 #include "math/Color.h"
 #include "math/FineRandomGenerator.h"
 #include "math/Quat.h"
@@ -61,7 +62,8 @@ float CollisionTimeFactor(float a, float b) { return a / std::max(std::fabs(b), 
 
 Agent::Agent(Profile* profile, int id) : SceneObject(px::GlobalID(), id, std::string()) {
     echo_ = std::make_unique<AgentEcho>(id);
-    // The task stack and idle task join with the task kernel.
+    tasks_ = std::make_shared<StackGroupTask>();
+    // The idle task joins with the wait tasks.
     personality_ = std::make_unique<Personality>();
     history_ = std::make_unique<History>();
 
@@ -91,8 +93,9 @@ Agent::Agent(Profile* profile, int id) : SceneObject(px::GlobalID(), id, std::st
 
 Agent::~Agent() {
     Fini();
-    // The tasks and the active dispatch are released with the task kernel
-    // and the dispatch drivers.
+    // The idle task joins with the wait tasks.
+    tasks_.reset();
+    // The active dispatch's release joins with the dispatch drivers.
     tracker_.reset();
     SetLastWaypoint(nullptr);
     ReleaseTargetWaypoint();
@@ -152,7 +155,8 @@ bool Agent::Init(const Settings* settings) {
     const bool logging =
         settings != nullptr && settings->GetAttributeData(SettingsAttr::ActionLogEnabled::kAttributeID).GetBool();
     flags_ = static_cast<std::uint8_t>(logging ? (flags_ | FlagActionLogging) : (flags_ & ~FlagActionLogging));
-    // Handing the agent to its tasks joins with the task kernel.
+    // The idle task's hand-over joins with the wait tasks.
+    tasks_->SetAgent(this);
     CaptureEcho();
     return true;
 }
@@ -259,7 +263,14 @@ void Agent::DumpToLog(vq::Log& log) const {
         for (const Token& token : tokens_) Line(log, "      [" + token.GetName() + ":" + Number(token.GetID()) + "]");
     }
     Line(log, "");
-    // The task line joins with the task kernel.
+    if (HasTasks()) {
+        // A stack whose front is an empty group has no current task.
+        const Task* current = GetCurrentTask();
+        Line(log, "Task                : " + (current != nullptr ? current->GetDescription() : std::string("<null>")));
+        tasks_->PrintState(log, "  ");
+    } else {
+        Line(log, "Task                : <null>");
+    }
     Line(log, "");
     // The dispatch's name joins with the dispatch drivers; until then none holds an agent.
     Line(log, "Active Dispatch      : <null>");

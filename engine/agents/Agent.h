@@ -30,8 +30,10 @@ class PortalActor;
 class Profile;
 class RoughRandomGenerator;
 class Settings;
+class StackGroupTask;
 class SurfaceTracker;
 class Target;
+class Task;
 class WalkableActor;
 class Waypoint;
 struct LevelOfService;
@@ -310,6 +312,29 @@ public:
     // The recorder empties the list once it has written the records.
     void ClearAppliedActionRecords() { appliedActionRecords_.clear(); }
 
+    // --- tasks: a stack whose front task runs (the idle task joins with the
+    // wait tasks; until then an agent without tasks runs none)
+
+    // Ignores an empty pointer. Releases the target waypoint, binds the task
+    // and puts it in front: inside the innermost active scope when the stack
+    // runs one, else in front of every other task.
+    void AddTaskAsActive(const std::shared_ptr<Task>& task);
+    // Ignores an empty pointer; binds the task and appends it to the stack.
+    void AddTaskAsLast(const std::shared_ptr<Task>& task);
+    // Drops every task, then releases the target waypoint.
+    void ClearTasks();
+    bool HasTasks() const;
+    // The stack's innermost active task; null without tasks.
+    Task* GetCurrentTask();
+    const Task* GetCurrentTask() const;
+    // Sets cancelled on the current task; nothing without tasks.
+    void CancelActiveTask();
+    // The unit of the task phase: the stack's Update on a pool thread, its
+    // PostUpdate on the calling thread. Null without tasks.
+    std::unique_ptr<pxpl::WorkUnit> CreateTaskWorkUnit();
+    // The stack's status step: finished tasks are removed.
+    void EvaluateTaskProgress();
+
     // --- level of service (the echo's records)
 
     const LevelOfService& GetLevelOfService() const;
@@ -372,6 +397,7 @@ private:
     std::int32_t lastLocomotionRequest_ = RequestNone;
     std::unique_ptr<LocoDriver> locoDriver_;
     std::unique_ptr<SurfaceTracker> tracker_;
+    std::shared_ptr<StackGroupTask> tasks_;
     float maxSpeedOnFloor_ = 1.34f;
     float desiredSpeed_ = 1.34f;
     float lookAheadDistance_ = 5.0f;

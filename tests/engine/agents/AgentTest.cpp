@@ -703,6 +703,7 @@ TEST(Agent, DumpsEveryLineOfANewAgent) {
                                      "",
                                      "Token List          : <null> ",
                                      "",
+                                     "Task                : <null>",
                                      "",
                                      "Active Dispatch      : <null>",
                                      "",
