@@ -142,6 +142,13 @@ public:
     // is open and the second is not.
     virtual bool FindOpenBoundary(const Vec3f& openPoint, const Vec3f& closedPoint, Vec3f* lastOpen,
                                   Vec3f* firstClosed) const = 0;
+    // From a start on a free cell towards end, cell by cell (every cell the
+    // segment passes through): the centres of the last free cell and of the
+    // first cell that is not free (blocked, unset or outside the grid).
+    // False, and the outputs untouched, when the start is not free or every
+    // cell up to end's is free, so an end on a blocked cell always answers.
+    virtual bool TraceToObstacle(const Vec3f& start, const Vec3f& end, Vec3f& lastFree,
+                                 Vec3f& firstBlocked) const = 0;
     // Ray probes. Each march starts at the centre of the point's cell and
     // samples every step (world units, at least one cell) up to maxDistance,
     // refining cell by cell behind the first coarse find. Hits carry the

@@ -70,6 +70,8 @@ public:
                           float* out) const override;
     bool FindOpenBoundary(const Vec3f& openPoint, const Vec3f& closedPoint, Vec3f* lastOpen,
                           Vec3f* firstClosed) const override;
+    bool TraceToObstacle(const Vec3f& start, const Vec3f& end, Vec3f& lastFree,
+                         Vec3f& firstBlocked) const override;
     bool FindOpenAround(const Vec3f& point, float maxDistance, float step,
                         std::vector<RayHit>& hits) const override;
     bool FindOpenAlongRay(const Vec3f& point, float maxDistance, float step, RayHit& hit) const override;
@@ -114,6 +116,8 @@ public:
     void FillFlatTriangle(const Vec2f& apex, const Vec2f& base1, const Vec2f& base2, T v);
     // Grid form of GetSlopeAlongRay: raw per cell, maxCells samples at most.
     bool GetSlopeAlongGridRay(const Vec2f& start, const Vec2f& direction, float maxCells, float* out) const;
+    // Grid form of TraceToObstacle: the cells' coordinates (column, row).
+    bool TraceGridToObstacle(const Vec2f& start, const Vec2f& end, Vec2f& lastFree, Vec2f& firstBlocked) const;
     // Grid form of FindOpenBoundary: the sample positions themselves.
     bool WalkToBoundary(const Vec2f& openCell, const Vec2f& closedCell, Vec2f* lastOpen, Vec2f* firstClosed) const;
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 template <class K, class T>
 bool ImageGridAccessImpl<K, T>::GetSlopeAlongGridRay(const Vec2f& start, const Vec2f& direction, float maxCells,
@@ -109,6 +110,71 @@ bool ImageGridAccessImpl<K, T>::FindOpenBoundary(const Vec3f& openPoint, const V
 }
 
 template <class K, class T>
+bool ImageGridAccessImpl<K, T>::TraceGridToObstacle(const Vec2f& start, const Vec2f& end, Vec2f& lastFree,
+                                                    Vec2f& firstBlocked) const {
+    const auto isFree = [this](double column, double row) {
+        const T* cell = CellAt(Vec2f(static_cast<float>(column), static_cast<float>(row)));
+        return cell != nullptr && *cell >= GetMinRaw() && *cell <= GetMaxRaw();
+    };
+    if (!std::isfinite(end.x) || !std::isfinite(end.y)) return false;
+    double column = std::floor(static_cast<double>(start.x));
+    double row = std::floor(static_cast<double>(start.y));
+    if (!isFree(column, row)) return false;
+
+    // Every cell the segment passes through, in order (a grid walk, so a
+    // thin wall is never stepped over between two samples). Where the
+    // segment runs exactly through a corner the column step comes first.
+    const double dx = static_cast<double>(end.x) - start.x;
+    const double dy = static_cast<double>(end.y) - start.y;
+    const double stepX = dx > 0.0 ? 1.0 : -1.0;
+    const double stepY = dy > 0.0 ? 1.0 : -1.0;
+    const double inf = std::numeric_limits<double>::infinity();
+    const double deltaX = dx != 0.0 ? std::fabs(1.0 / dx) : inf;
+    const double deltaY = dy != 0.0 ? std::fabs(1.0 / dy) : inf;
+    double nextX = dx != 0.0 ? ((dx > 0.0 ? column + 1.0 : column) - start.x) / dx : inf;
+    double nextY = dy != 0.0 ? ((dy > 0.0 ? row + 1.0 : row) - start.y) / dy : inf;
+    const double endColumn = std::floor(static_cast<double>(end.x));
+    const double endRow = std::floor(static_cast<double>(end.y));
+
+    // The walk leaves the grid, and so ends, within width + height steps.
+    const std::int64_t maxSteps = static_cast<std::int64_t>(GetWidth()) + GetHeight() + 2;
+    for (std::int64_t s = 0; s < maxSteps && (column != endColumn || row != endRow); ++s) {
+        const double previousColumn = column;
+        const double previousRow = row;
+        if (nextX <= nextY) {
+            if (nextX > 1.0) break;
+            column += stepX;
+            nextX += deltaX;
+        } else {
+            if (nextY > 1.0) break;
+            row += stepY;
+            nextY += deltaY;
+        }
+        if (!isFree(column, row)) {
+            lastFree = Vec2f(static_cast<float>(previousColumn), static_cast<float>(previousRow));
+            firstBlocked = Vec2f(static_cast<float>(column), static_cast<float>(row));
+            return true;
+        }
+    }
+    return false;
+}
+
+template <class K, class T>
+bool ImageGridAccessImpl<K, T>::TraceToObstacle(const Vec3f& start, const Vec3f& end, Vec3f& lastFree,
+                                                Vec3f& firstBlocked) const {
+    if (!grid_ || !(this->cellSize_ > 0.0f)) return false;
+    const auto toCell = [this](const Vec3f& p) {
+        return Vec2f((p.x - this->origin_.x) / this->cellSize_, (p.z - this->origin_.z) / this->cellSize_);
+    };
+    Vec2f freeCell;
+    Vec2f blockedCell;
+    if (!TraceGridToObstacle(toCell(start), toCell(end), freeCell, blockedCell)) return false;
+    lastFree = GetCellCenter(freeCell);
+    firstBlocked = GetCellCenter(blockedCell);
+    return true;
+}
+
+template <class K, class T>
 ImageRegion ImageGridAccessImpl<K, T>::GetBlockedOutline() const {
     ImageRegion region;
     region.originX = this->origin_.x;
@@ -132,5 +198,8 @@ ImageRegion ImageGridAccessImpl<K, T>::GetBlockedOutline() const {
     template bool ImageGridAccessImpl<K, T>::WalkToBoundary(const Vec2f&, const Vec2f&, Vec2f*, Vec2f*) const;  \
     template bool ImageGridAccessImpl<K, T>::FindOpenBoundary(const Vec3f&, const Vec3f&, Vec3f*, Vec3f*)       \
         const;                                                                                               \
+    template bool ImageGridAccessImpl<K, T>::TraceGridToObstacle(const Vec2f&, const Vec2f&, Vec2f&, Vec2f&)   \
+        const;                                                                                               \
+    template bool ImageGridAccessImpl<K, T>::TraceToObstacle(const Vec3f&, const Vec3f&, Vec3f&, Vec3f&) const; \
     template ImageRegion ImageGridAccessImpl<K, T>::GetBlockedOutline() const;
 PX_FOR_EACH_RASTER_INSTANCE(PX_INSTANTIATE_QUERIES)

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+class ActionCommand;
+class ActionLog;
+class AgentAction;
 class AgentEcho;
 class AgentGeometry;
 class AgentRecorder;
@@ -340,6 +343,33 @@ public:
     const LevelOfService& GetLevelOfService() const;
     const LevelOfService& GetForwardLevelOfService() const;
 
+    // --- actions
+
+    // Queues a command of action from the source object sourceId of kind
+    // sourceKind (an ActionSource), record flag set, with the description
+    // when it is not empty; nothing for an empty action.
+    void QueueAction(const std::shared_ptr<AgentAction>& action, int sourceId, int sourceKind,
+                     const std::string& description);
+    // Queues an existing command; nothing without one or without its action.
+    void QueueActionCommand(const std::shared_ptr<ActionCommand>& command);
+    // Applies the commands pending now, in queue order, keeping a record (and
+    // the log, when logging is on) of each command whose record flag is set.
+    // A failed application's issue gets the command's source stamped on it.
+    // Commands queued while these apply wait for the next call.
+    void ApplyPendingActions();
+    const std::vector<std::shared_ptr<ActionCommand>>& GetPendingActionCommands() const {
+        return pendingActionCommands_;
+    }
+    const std::vector<std::shared_ptr<ActionLog>>& GetActionLogs() const { return actionLogs_; }
+
+    // The frame's start: the start frame in a crowd's first frame, the max
+    // speed on floor, then the pending actions.
+    void BeginFrame();
+    // The frame's end: queue time, animation phase, distance walked, the
+    // actions queued during the frame, then the sanity check that removes an
+    // agent whose motion state holds a NaN (issue 7005).
+    void EndFrame();
+
     // --- run
 
     const std::shared_ptr<Crowd>& GetCrowd() const { return crowd_; }
@@ -429,6 +459,8 @@ private:
     std::shared_ptr<Color> overrideColor_;
     std::unique_ptr<History> history_;
     std::vector<std::shared_ptr<AppliedActionRecord>> appliedActionRecords_;
+    std::vector<std::shared_ptr<ActionCommand>> pendingActionCommands_;
+    std::vector<std::shared_ptr<ActionLog>> actionLogs_;
     std::int32_t startFrame_ = -1;
     Actor* startActor_ = nullptr;
     PortalActor* initialGoal_ = nullptr;

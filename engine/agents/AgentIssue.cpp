@@ -8,6 +8,7 @@
 #include "engine/agents/Agent.h"
 #include "engine/events/ActionSource.h"
 #include "engine/simulation/Clock.h"
+#include "model/actions/AgentAction.h"
 #include "model/Network.h"
 #include "model/actors/WalkableActor.h"
 
@@ -164,6 +165,17 @@ AgentIssue::Ptr AgentIssue::MakeNoRouteAcrossFloor(const Agent* agent) {
 
 AgentIssue::Ptr AgentIssue::MakeCorruptState(const Agent* agent) {
     return std::make_shared<AgentIssue>(CorruptState, agent);
+}
+
+AgentIssue::Ptr AgentIssue::Create(const Agent* agent, const AgentAction& action, const std::string& reason) {
+    auto issue = std::make_shared<AgentIssue>(ActionError, agent, CategoryError);
+    issue->SetStringData("ActionType", px::ActionEnums::S_GetTypeDisplayName(action.GetActionType()));
+    issue->SetStringData("ActionDescription", reason);
+    return issue;
+}
+
+AgentIssue::Ptr AgentIssue::Create(const Agent* agent, const AgentAction& action, const char* reason) {
+    return Create(agent, action, std::string(reason != nullptr ? reason : ""));
 }
 
 void AgentIssue::SetActionSourceGlobalID(Issue& issue, const px::GlobalID& id) {

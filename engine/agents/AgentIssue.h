@@ -7,6 +7,7 @@
 #include <vector>
 
 class Agent;
+class AgentAction;
 
 // Problems one agent meets during a run. Codes 7001 to 7005 remove the agent
 // (category 5, "deleted agent"); 7006, an action that cannot be applied, is
@@ -62,6 +63,12 @@ public:
     static Ptr MakeNoRouteAcrossFloor(const Agent* agent);
     // 7005: the agent's data only.
     static Ptr MakeCorruptState(const Agent* agent);
+
+    // 7006, category 3: "ActionType" (the display name of the action's
+    // type) and "ActionDescription" = reason, after the agent's data (none
+    // for a null agent). The reason is used as given, translated or not.
+    static Ptr Create(const Agent* agent, const AgentAction& action, const std::string& reason);
+    static Ptr Create(const Agent* agent, const AgentAction& action, const char* reason);
 
     // Stamped by the agent on the issue a failed action returns, whatever
     // its family: "ActionSourceGlobalID", and "ActionSourceType" as the

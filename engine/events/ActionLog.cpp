@@ -7,8 +7,10 @@
 #include "core/Utf8String.h"
 #include "engine/events/ActionSource.h"
 #include "engine/recording/AppliedActionRecord.h"
+#include "model/ActionKinds.h"
 #include "model/ObjectDB.h"
 #include "model/SimObject.h"
+#include "model/actions/ActionEnums.h"
 #include "model/enums/TestEnums.h"
 
 #include <ostream>
@@ -23,6 +25,31 @@ std::shared_ptr<AppliedActionRecord> OrNewRecord(std::shared_ptr<AppliedActionRe
 std::string TrTest(const char* text) { return Translator::Translate("ctxTestLog", text); }
 
 std::string TrLog(const char* text) { return Translator::Translate("ctxActionLog", text); }
+
+const char* KindWord(int actionType) {
+    if (IsTaskActionType(actionType)) return "TASK";
+    if (IsModifyActionType(actionType)) return "MODIFY";
+    return "DO";
+}
+
+// The kind word and " (" with the type's display text.
+std::string ActionHead(int actionType) {
+    return TrLog(KindWord(actionType)) + " (" + px::ActionEnums::S_GetTypeDisplayName(actionType);
+}
+
+template <class T>
+std::string ListText(const std::vector<T>& items, std::string (*text)(const T&)) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) out += ",";
+        out += text(items[i]);
+    }
+    return out + "]";
+}
+
+std::string SameText(const std::string& text) { return text; }
+
+std::string FloatText(const float& value) { return ToString<float>(value); }
 
 const char* ResultText(bool result) { return result ? "1" : "0"; }
 
@@ -52,6 +79,22 @@ void ActionLog::Unindent() {
     } else {
         linePrefix_.resize(linePrefix_.size() - 2);
     }
+}
+
+void ActionLog::AddAction(int actionType, const std::string& text) {
+    AddLine(ActionHead(actionType) + " " + text + ")");
+}
+
+void ActionLog::AddAction(int actionType) { AddLine(ActionHead(actionType) + ")"); }
+
+void ActionLog::AddAction(int actionType, float value) { AddAction(actionType, FloatText(value)); }
+
+void ActionLog::AddAction(int actionType, const std::vector<std::string>& names) {
+    AddAction(actionType, ListText(names, &SameText));
+}
+
+void ActionLog::AddAction(int actionType, const std::vector<float>& values) {
+    AddAction(actionType, ListText(values, &FloatText));
 }
 
 void ActionLog::AddTestResult(int testType, const std::string& text, bool result) {

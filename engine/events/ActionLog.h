@@ -29,6 +29,19 @@ public:
     // Two blanks fewer; a prefix of two characters or fewer becomes empty.
     void Unindent();
 
+    // One action line: the kind word ("TASK" for action types 18 to 21 and
+    // 30 to 40, "MODIFY" for 7 to 16, else "DO"; context "ctxActionLog"),
+    // " (", the type's display text, a blank, the text and ")".
+    void AddAction(int actionType, const std::string& text);
+    // The same without the blank and the text.
+    void AddAction(int actionType);
+    // The number as a stream writes a float.
+    void AddAction(int actionType, float value);
+    // "[a,b]" of the names; "[]" when empty.
+    void AddAction(int actionType, const std::vector<std::string>& names);
+    // "[a,b]" of the numbers as a stream writes floats; "[]" when empty.
+    void AddAction(int actionType, const std::vector<float>& values);
+
     // "TEST (%1 %2) = %3" (context "ctxTestLog"): the test type's display
     // text, the text and the result as 1 or 0.
     void AddTestResult(int testType, const std::string& text, bool result);

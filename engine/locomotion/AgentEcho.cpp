@@ -215,3 +215,68 @@ int AgentEcho::GetTargetWaypointID() const {
     // Agents head for no waypoint until the route network's waypoints join.
     return -1;
 }
+
+// ------------------------------------------------------------ neighbours
+
+void AgentEcho::FindNeighbours(std::vector<Agent*>& candidates) {
+    // TODO(i43)
+    (void)candidates;
+    ReleaseNeighbours();
+}
+
+void AgentEcho::SelectNeighbours(const std::vector<Agent*>& candidates, float radius) {
+    // TODO(i43)
+    (void)candidates;
+    (void)radius;
+}
+
+bool AgentEcho::CanSee(const AgentEcho& other, const Vec3f& offset, float d2, const EchoNeighbour& record,
+                       bool skipSight, bool& connectorsGathered) {
+    // TODO(i43)
+    (void)other;
+    (void)offset;
+    (void)d2;
+    (void)record;
+    (void)connectorsGathered;
+    return skipSight;
+}
+
+void AgentEcho::GatherConnectorMaps() {
+    // TODO(i43)
+    connectorMaps_.clear();
+}
+
+void AgentEcho::ComputeNeighbourAngles() {
+    // TODO(i43)
+}
+
+bool AgentEcho::IsNeighbourOccluded(const Vec3f& offset, const EchoNeighbour& neighbour) const {
+    // TODO(i43)
+    (void)offset;
+    (void)neighbour;
+    return false;
+}
+
+void AgentEcho::ComputeDensity() {
+    // TODO(i43)
+}
+
+void AgentEcho::PredictCollisions() {
+    // TODO(i43)
+    collisions_.clear();
+}
+
+bool AgentEcho::PredictCollision(const EchoNeighbour& neighbour, Collision& collision) const {
+    // TODO(i43)
+    (void)neighbour;
+    (void)collision;
+    return false;
+}
+
+void AgentEcho::GetNeighboursWithin(float maxDistance, std::vector<const AgentEcho*>& out) const {
+    out.reserve(out.size() + neighbours_.size());
+    for (const EchoNeighbour* neighbour : neighbours_) {
+        if (neighbour->GetDistance() > maxDistance) break;
+        out.push_back(neighbour->GetEcho());
+    }
+}

@@ -83,6 +83,9 @@ public:
     Collision& operator=(const Collision& other) = default;
     virtual ~Collision() = default;
 
+    // Back to the fresh record: no neighbour, gap and time 0, kind 0.
+    void Reset() { *this = Collision(); }
+
     const EchoNeighbour* GetNeighbour() const { return neighbour_; }
     // Metres still free before the bodies (with personal space) touch.
     float GetGap() const { return gap_; }
@@ -136,6 +139,30 @@ public:
     // A pooled record (reused, or a new one when all are in use) filled for
     // the neighbour's echo and appended to the in-use list.
     EchoNeighbour& AddNeighbour(const AgentEcho* echo, float squaredDistance);
+
+    // The neighbour pass from the candidates on (the agents the crowd found
+    // in the look-ahead box): releases the neighbours; unless the echo
+    // ignores neighbours, sorts the candidates by agent id and selects among
+    // them, then orders the neighbours by squared distance (ties by agent
+    // id); then the densities and the collisions. Sorts candidates in place.
+    void FindNeighbours(std::vector<Agent*>& candidates);
+    // Appends the candidates within radius that this agent can see (each
+    // candidate's echo is read, never the agent), then their angles.
+    void SelectNeighbours(const std::vector<Agent*>& candidates, float radius);
+    // Bearing, relative heading and relative motion of every neighbour.
+    void ComputeNeighbourAngles();
+    // Whether the neighbour at offset is hidden: not when it is closer than
+    // the clearance, else when it lies beyond this echo's open space towards
+    // it plus the neighbour's open space back.
+    bool IsNeighbourOccluded(const Vec3f& offset, const EchoNeighbour& neighbour) const;
+    // The full and forward density records from the open space and the
+    // neighbours (the agent itself counts once, half of it ahead).
+    void ComputeDensity();
+    // Refills the collision list with the conflicts predicted with the
+    // neighbours ahead, smallest gap first (equal gaps in list order).
+    void PredictCollisions();
+    // Appends the echoes of the neighbours within maxDistance, nearest first.
+    void GetNeighboursWithin(float maxDistance, std::vector<const AgentEcho*>& out) const;
 
     // |velocity| / floor speed; 0 for a floor speed of 0.
     float GetSpeedRatio() const;
@@ -201,6 +228,15 @@ private:
     static void SetStandard(LevelOfService& record, int standard);
     // Density 0, area unset, standard and grade 0.
     static void ResetRecord(LevelOfService& record);
+    // Whether the candidate's echo at offset (squared distance d2) may be
+    // seen from here; record is the pooled record already filled for it.
+    bool CanSee(const AgentEcho& other, const Vec3f& offset, float d2, const EchoNeighbour& record,
+                bool skipSight, bool& connectorsGathered);
+    // The floor's connector maps that cover this position, gathered once
+    // per selection.
+    void GatherConnectorMaps();
+    // The collision with one neighbour ahead; false when there is none.
+    bool PredictCollision(const EchoNeighbour& neighbour, Collision& collision) const;
 
     // --- read by neighbours
     std::int32_t agentId_;
@@ -230,4 +266,7 @@ private:
     std::vector<EchoNeighbour*> neighbours_;
     std::vector<std::unique_ptr<EchoNeighbour>> pool_;
     std::vector<Collision> collisions_;
+    // Scratch of the selection: the connector maps covering the position.
+    std::vector<const ObstacleMap*> connectorMaps_;
 };
+

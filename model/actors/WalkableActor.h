@@ -72,6 +72,10 @@ public:
     // Horizontal distance within which agents on another actor count as
     // neighbours when either actor is sloped.
     virtual float GetNeighborRange() const { return 5.0f; }
+    // Whether the actor limits how far agents see each other across it, and
+    // that distance (metres); plain walkable actors do not.
+    virtual bool LimitsSight() const { return false; }
+    virtual float GetSightLimit() const { return 5.0f; }
     // Compiled: a positive down-or-flat limit; else LocalMaxSpeedEnabled.
     virtual bool HasLocalMaxSpeed() const;
     // The up limit for move state 3, the down-or-flat limit otherwise, when
