@@ -132,6 +132,24 @@ TEST(EchoPerception, CandidatesAreKeptWithinReachUnlessHidden) {
     EXPECT_EQ(NeighbourIds(inOpen->GetEcho()), (std::vector<int>{7, 8}));
 }
 
+TEST(EchoPerception, NoSightTestWithinTheClearance) {
+    Scene scene;
+    TestFloor* floor = scene.AddFloor("F", 0, 0, 10, 10);
+    // About 2 m from the floor's edge.
+    Agent* agent = scene.Add(1, floor, {2.1f, 0, 5.0f}, {0, 0, 1});
+    scene.Add(2, floor, {2.6f, 0, 5.0f});
+    scene.Add(3, floor, {4.6f, 0, 5.0f});
+    // Captured only: no open space yet, so any sight test would hide both.
+    for (const auto& a : scene.agents) a->GetEcho().Capture(a.get());
+    const AgentEcho& echo = agent->GetEcho();
+    ASSERT_GT(echo.GetClearance(), 1.5f);
+    ASSERT_LT(echo.GetClearance(), 2.5f);
+    std::vector<Agent*> candidates = scene.All();
+    agent->GetEcho().SelectNeighbours(candidates, 3.0f);
+    EXPECT_EQ(NeighbourIds(echo), (std::vector<int>{2}));
+    EXPECT_FALSE(echo.IsNeighbourOccluded(Vec3f(0.5f, 0, 0), *echo.GetNeighbours()[0]));
+}
+
 TEST(EchoPerception, VirtualFloorAgentsAreNeverCandidates) {
     Scene scene;
     TestFloor* floor = scene.AddFloor("F", 0, 0, 10, 10);
@@ -300,7 +318,9 @@ TEST(EchoPerception, CollisionsWithTheNeighboursAhead) {
         {"overlap ahead with personal space: following", north, 0.3f, {{5, 0, 3.6f}, {0, 0, 0.5f}}, 4, 0},
         {"overlap ahead without personal space", north, 0.0f, {{5, 0, 3.4f}, {0, 0, 0.5f}}, 1, 0},
         {"overlap at an angle", north, 0.3f, {{5.6f, 0, 3.4f}, {0, 0, 0.5f}}, 1, 0},
+        {"overlap ahead, the other turned away", north, 0.3f, {{5, 0, 3.6f}, {0.5f, 0, 0.3f}}, 1, 0},
         {"overlap, the leader as fast", north, 0.3f, {{5, 0, 3.6f}, north}, 0, 0},
+        {"overlap, the leader faster", north, 0.3f, {{5, 0, 3.6f}, {0, 0, 1.2f}}, 0, 0},
         {"overlap behind", north, 0.3f, {{5, 0, 2.6f}, north}, 0, 0},
         // gap = s1 x dist / closing - m = 1 x 3 / 2 - 0.25
         {"head-on", north, 0.0f, {{5, 0, 6}, {0, 0, -1}}, 1, 1.25f},
