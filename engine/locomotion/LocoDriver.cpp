@@ -58,7 +58,7 @@ std::string SixDecimals(float value) {
 }  // namespace
 
 LocoDriver::LocoDriver(Agent* agent) : agent_(agent), fan_(kFanRays) {
-    rays_.reserve(1);
+    rays_.reserve(2);
     if (agent_ != nullptr && agent_->GetRandomGenerator()) wallFactor_ = S_DrawWallFactor(*agent_->GetRandomGenerator());
 }
 
