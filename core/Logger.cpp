@@ -299,4 +299,14 @@ ThreadedLogger::~ThreadedLogger() {
     RemoveAllStreams();
 }
 
+bool ThreadedLogger::OpenFileOnly(const std::string& path) {
+    Lock();
+    SetConsoleStream(0, vq::Log::DISABLED);
+    SetConsoleStream(1, vq::Log::DISABLED);
+    Unlock();
+    if (AddFileStream(path, vq::Log::VERBOSE, false) < 0) return false;
+    SetMessageLevel(vq::Log::INFO);
+    return true;
+}
+
 ThreadedLogger GlobalLog __attribute__((init_priority(101)));

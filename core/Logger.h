@@ -157,6 +157,11 @@ public:
     void Lock() override { mutex_.Lock(); }
     void Unlock() override { mutex_.Unlock(); }
 
+    // Turns the consoles off and writes only to the file at path (every level
+    // from VERBOSE, no byte-order mark), messages at INFO; false when the file
+    // cannot be opened. For dumps of single objects into files of their own.
+    bool OpenFileOnly(const std::string& path);
+
 private:
     pxpl::Mutex mutex_;
 };

@@ -321,11 +321,6 @@ void Profile::DumpDescription(const std::string& folder) const {
         if (error) return;
     }
     ThreadedLogger log;
-    log.Lock();
-    log.SetConsoleStream(0, vq::Log::DISABLED);
-    log.SetConsoleStream(1, vq::Log::DISABLED);
-    log.Unlock();
-    if (log.AddFileStream(path, vq::Log::VERBOSE, false) < 0) return;
-    log.SetMessageLevel(vq::Log::INFO);
+    if (!log.OpenFileOnly(path)) return;
     WriteDescription(log, "");
 }

@@ -247,11 +247,6 @@ void Settings::DumpToLog(vq::Log& log) const {
 
 void Settings::DumpToFile(const std::string& path) const {
     ThreadedLogger log;
-    log.Lock();
-    log.SetConsoleStream(0, vq::Log::DISABLED);
-    log.SetConsoleStream(1, vq::Log::DISABLED);
-    log.Unlock();
-    if (log.AddFileStream(path, vq::Log::VERBOSE, false) < 0) return;
-    log.SetMessageLevel(vq::Log::INFO);
+    if (!log.OpenFileOnly(path)) return;
     DumpToLog(log);
 }

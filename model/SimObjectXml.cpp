@@ -100,12 +100,6 @@ std::string SimObject::GetDumpFileName(int number) const {
 }
 
 void SimObject::Dump(const std::string& folder, int number) const {
-    ThreadedLogger log;
-    log.Lock();
-    log.SetConsoleStream(0, vq::Log::DISABLED);
-    log.SetConsoleStream(1, vq::Log::DISABLED);
-    log.Unlock();
-
     std::string path;
     try {
         path = JoinPathName(folder, GetDumpFileName(number).c_str());
@@ -121,8 +115,8 @@ void SimObject::Dump(const std::string& folder, int number) const {
             if (error) return;
         }
     }
-    if (log.AddFileStream(path, vq::Log::VERBOSE, false) < 0) return;
-    log.SetMessageLevel(vq::Log::INFO);
+    ThreadedLogger log;
+    if (!log.OpenFileOnly(path)) return;
     DumpToLog(log);
 }
 

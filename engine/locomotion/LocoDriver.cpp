@@ -58,7 +58,7 @@ std::string SixDecimals(float value) {
 }  // namespace
 
 LocoDriver::LocoDriver(Agent* agent) : agent_(agent), fan_(kFanRays) {
-    rays_.reserve(1);
+    rays_.reserve(2);
     if (agent_ != nullptr && agent_->GetRandomGenerator()) wallFactor_ = S_DrawWallFactor(*agent_->GetRandomGenerator());
 }
 
@@ -180,7 +180,7 @@ Vec3f LocoDriver::KeepOnMapEdge(const ObstacleMap& map, const Vec3f& newPosition
 
     Vec3f lastFree;
     Vec3f firstBlocked;
-    if (!raster->FindOpenBoundary(position_, newPosition, &lastFree, &firstBlocked)) return newPosition;
+    if (!raster->TraceToObstacle(position_, newPosition, lastFree, firstBlocked)) return newPosition;
 
     // Squeezed between obstacles on both sides: let the step through.
     const Vec3f towards = HorizontalUnit(newPosition - position_);
@@ -215,25 +215,13 @@ Vec3f LocoDriver::KeepOnMapEdge(const ObstacleMap& map, const Vec3f& newPosition
 
 Vec3f LocoDriver::CutAtWall(const ObstacleMap& map, const Vec3f& from, const Vec3f& to) const {
     const ImageGridAccess* raster = map.GetRaster();
-    const Vec3f way = Horizontal(to - from);
-    const float length = HorizontalLength(way);
+    const float length = HorizontalLength(to - from);
     // No blocked cell lies within the start's clearance.
     if (raster == nullptr || !(length > 0.0f) || map.GetObstacleDistance(from) > length) return to;
-    // Half a cell at a time, so no blocked cell is stepped over.
-    const float step = 0.5f * raster->GetCellSize();
-    if (!(step > 0.0f)) return to;
-    const int samples = static_cast<int>(std::ceil(length / step));
-    for (int i = 1; i < samples; ++i) {
-        const Vec3f sample = from + way * (static_cast<float>(i) / static_cast<float>(samples));
-        if (IsFree(map, sample)) continue;
-        Vec3f lastFree;
-        Vec3f firstBlocked;
-        if (raster->FindOpenBoundary(from, sample, &lastFree, &firstBlocked)) {
-            return Vec3f(lastFree.x, to.y, lastFree.z);
-        }
-        return Vec3f(from.x, to.y, from.z);
-    }
-    return to;
+    Vec3f lastFree;
+    Vec3f firstBlocked;
+    if (!raster->TraceToObstacle(from, to, lastFree, firstBlocked)) return to;
+    return Vec3f(lastFree.x, to.y, lastFree.z);
 }
 
 bool LocoDriver::FindObstaclePoint(float wallDistance, const Vec3f& direction, float maxDistance, Vec3f& point,
@@ -274,7 +262,7 @@ bool LocoDriver::FindObstaclePoint(float wallDistance, const Vec3f& direction, f
 
     Vec3f lastFree;
     Vec3f firstBlocked;
-    if (!raster->FindOpenBoundary(from, hitPoint, &lastFree, &firstBlocked)) return false;
+    if (!raster->TraceToObstacle(from, hitPoint, lastFree, firstBlocked)) return false;
     if (!WallNormal(*map, lastFree, firstBlocked, normal)) return false;
     point = start;
     return true;

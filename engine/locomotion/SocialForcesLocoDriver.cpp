@@ -125,6 +125,7 @@ Vec3f SocialForcesLocoDriver::Advance(const Vec3f& velocity) const { return posi
 // ------------------------------------------------------------ compute operations
 
 void SocialForcesLocoDriver::Step(int mode) {
+    if (agent_ == nullptr) return;
     const AgentEcho& echo = agent_->GetEcho();
     const bool ignores = echo.IgnoresNeighbors();
     Vec3f sum;
@@ -158,6 +159,7 @@ void SocialForcesLocoDriver::Step(int mode) {
 }
 
 void SocialForcesLocoDriver::Integrate(const Vec3f& force) {
+    if (agent_ == nullptr) return;
     const float dt = GetFrameLength();
     const float vDes = agent_->GetDesiredSpeed();
     const float shuffle = agent_->GetShuffleSpeedFactor();
@@ -198,6 +200,7 @@ void SocialForcesLocoDriver::Integrate(const Vec3f& force) {
 }
 
 void SocialForcesLocoDriver::Stop() {
+    if (agent_ == nullptr) return;
     Capture();
     const float speed = velocity_.Length();
     if (!(speed > 1e-4f)) {
@@ -213,6 +216,7 @@ void SocialForcesLocoDriver::Stop() {
 }
 
 void SocialForcesLocoDriver::Wait() {
+    if (agent_ == nullptr) return;
     Capture();
     frustration_ = 0.0f;
     const AgentEcho& echo = agent_->GetEcho();
@@ -246,6 +250,7 @@ void SocialForcesLocoDriver::Wait() {
 void SocialForcesLocoDriver::SpreadOut() { Cluster(nullptr, 0.0f); }
 
 void SocialForcesLocoDriver::Cluster(const Target* target, float factor) {
+    if (agent_ == nullptr) return;
     const float r = agent_->GetRadius();
     const float aMax = agent_->GetMaxAcceleration();
     const float dmax = BodyDensity(r);

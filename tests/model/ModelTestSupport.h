@@ -224,6 +224,23 @@ struct Store {
     ObjectDB& operator*() const { return *db; }
 };
 
+// A named object of class T (constructed from GlobalID, id, name) added to the store.
+template <class T>
+T* AddNamed(Store& store, const std::string& name) {
+    return static_cast<T*>(store->AddObject(std::make_unique<T>(px::GlobalID(), -1, name)));
+}
+
+// A weighted group sharing its weight among members by the given member weights.
+inline px::GlobalID AddWeightedGroup(Store& store, const std::string& name, const std::vector<SimObject*>& members,
+                                     const std::vector<double>& weights) {
+    auto* group = static_cast<TestGroup*>(store->AddObject(std::make_unique<TestGroup>(name, 4, true)));
+    std::vector<px::GlobalID> ids;
+    for (const SimObject* member : members) ids.push_back(member->GetGlobalID());
+    group->GetAttribute(ShareAttr::kAttributeID)
+        ->SetValue(WeightedGlobalIDVector(WeightedGlobalIDVector::WeightedChoiceManual, ids, weights));
+    return group->GetGlobalID();
+}
+
 // Records the store's messages as "<kind> <names>" lines.
 class MsgRecorder {
 public:

@@ -1,4 +1,5 @@
 #include "ModelTestSupport.h"
+#include "tests/math/FileTestUtil.h"
 #include "attributes/DistributionAttributeData.h"
 #include "attributes/WeightedGlobalIDVector.h"
 #include "core/Logger.h"
@@ -34,7 +35,10 @@ namespace {
 namespace PA = ProfileAttr;
 using modeltest::MakeId;
 using modeltest::ShareAttr;
+using modeltest::AddNamed;
+using modeltest::AddWeightedGroup;
 using modeltest::Store;
+using mathtest::TempDir;
 using modeltest::TestGroup;
 
 ::testing::AssertionResult Same(const std::shared_ptr<Distribution>& actual, const Distribution& expected) {
@@ -56,22 +60,6 @@ Profile* AddProfile(Store& store, const std::string& name, int id = -1) {
     return static_cast<Profile*>(store->AddObject(std::make_unique<Profile>(MakeId(1), id, name)));
 }
 
-template <class T>
-T* AddNamed(Store& store, const std::string& name) {
-    return static_cast<T*>(store->AddObject(std::make_unique<T>(px::GlobalID(), -1, name)));
-}
-
-// A group sharing its weight among members by the given member weights.
-px::GlobalID AddWeightedGroup(Store& store, const std::string& name, const std::vector<SimObject*>& members,
-                              const std::vector<double>& weights) {
-    auto* group = static_cast<TestGroup*>(store->AddObject(std::make_unique<TestGroup>(name, 4, true)));
-    std::vector<px::GlobalID> ids;
-    for (const SimObject* member : members) ids.push_back(member->GetGlobalID());
-    group->GetAttribute(ShareAttr::kAttributeID)
-        ->SetValue(WeightedGlobalIDVector(WeightedGlobalIDVector::WeightedChoiceManual, ids, weights));
-    return group->GetGlobalID();
-}
-
 std::string State(const RandomGenerator& random) {
     std::ostringstream out;
     random.WriteState(out);
@@ -84,25 +72,6 @@ std::vector<std::string> ReadLines(const std::filesystem::path& path) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
-
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pxprofile-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 // The description lines of a profile, written with prefix through a logger
 // of their own.

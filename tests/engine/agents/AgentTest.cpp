@@ -51,6 +51,8 @@ using maptest::MakePlate;
 using modeltest::LogCapture;
 using modeltest::MakeId;
 using modeltest::ShareAttr;
+using modeltest::AddNamed;
+using modeltest::AddWeightedGroup;
 using modeltest::Store;
 using modeltest::TestGroup;
 
@@ -81,21 +83,6 @@ void MakeConstant(Profile& profile) {
 
 Profile* AddProfile(Store& store, const std::string& name) {
     return static_cast<Profile*>(store->AddObject(std::make_unique<Profile>(px::GlobalID(), -1, name)));
-}
-
-template <class T>
-T* AddNamed(Store& store, const std::string& name) {
-    return static_cast<T*>(store->AddObject(std::make_unique<T>(px::GlobalID(), -1, name)));
-}
-
-px::GlobalID AddWeightedGroup(Store& store, const std::string& name, const std::vector<SimObject*>& members,
-                              const std::vector<double>& weights) {
-    auto* group = static_cast<TestGroup*>(store->AddObject(std::make_unique<TestGroup>(name, 4, true)));
-    std::vector<px::GlobalID> ids;
-    for (const SimObject* member : members) ids.push_back(member->GetGlobalID());
-    group->GetAttribute(ShareAttr::kAttributeID)
-        ->SetValue(WeightedGlobalIDVector(WeightedGlobalIDVector::WeightedChoiceManual, ids, weights));
-    return group->GetGlobalID();
 }
 
 // Everything an agent draws, for comparing two agents.
