@@ -25,6 +25,9 @@ void Agent::ComputeMove() {
 
 void Agent::CommitMove() {
     lastLocomotionRequest_ = locomotionRequest_;
-    if (locoDriver_) locoDriver_->Apply();
+    // An unknown kind computed nothing: applying would write back the
+    // driver's state of an earlier frame.
+    const bool known = locomotionRequest_ >= RequestSeek && locomotionRequest_ <= RequestStandStill;
+    if (locoDriver_ && known) locoDriver_->Apply();
     locomotionRequest_ = RequestNone;
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "engine/locomotion/RayFan.h"
 #include "math/Vec3f.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class Agent;
 class ObstacleMap;
@@ -131,8 +133,23 @@ protected:
     float controlFactor_ = 1.0f;
     Vec3f marshalForce_;
     float wallFactor_ = 1.0f;
+    // Ray buffers kept across frames, so no step allocates.
+    mutable RayFan fan_;
+    mutable std::vector<RayHit> rays_;
 
 private:
+    // The crossing rules of KeepOnMap on their own.
+    Vec3f KeepOnMapEdge(const ObstacleMap& map, const Vec3f& newPosition, float maxStep) const;
+    // to, or the last free cell before the first blocked one on the way
+    // from from (horizontal; y of to).
+    Vec3f CutAtWall(const ObstacleMap& map, const Vec3f& from, const Vec3f& to) const;
+
+    static constexpr int kFanRays = 16;
+    static constexpr float kFanStep = 0.25f;
+    static constexpr float kSqueezeStep = 0.1f;
+    static constexpr float kSqueezeAhead = 0.5f;
+    static constexpr float kSqueezeBehind = 1.0f;
+
     // The last captured position that lay on the map (and which map), the
     // start of the wall-crossing check.
     Vec3f lastOnMapPosition_;

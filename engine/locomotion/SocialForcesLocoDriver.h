@@ -15,7 +15,8 @@ struct CornerPoint;
 // Waiting agents keep standing or spread out by separate rules.
 //
 // Forces are horizontal accelerations (m/s^2), single precision unless a
-// step says otherwise. The compute operations read the own agent and the
+// step says otherwise. The terms and filters read the agent: they need a
+// driver made for one (the compute operations do nothing without). The compute operations read the own agent and the
 // frame's echoes and write only this driver; no step allocates.
 class SocialForcesLocoDriver : public LocoDriver {
 public:

@@ -95,6 +95,51 @@ TYPED_TEST(RasterQueries, OpenBoundaryIsTheLastOpenAndFirstClosedCell) {
     EXPECT_EQ(firstClosedCell, Vec2f(5.5f, 1.5f));
 }
 
+TYPED_TEST(RasterQueries, TraceStopsAtTheFirstCellThatIsNotFree) {
+    // 10 x 6 cells of 1 m: a one-cell wall in column 5 (rows 0 to 3), an
+    // unset cell at (2, 5), and a diagonal wall of cells (7, 4), (8, 3), (9, 2)
+    // whose cells touch only at corners.
+    Raster<TypeParam> raster = MakeRaster<TypeParam>(10, 6, 30);
+    Block(raster, 5, 0, 5, 3);
+    SetRaw(raster, 2, 5, Width<TypeParam>::kUnset);
+    Block(raster, 7, 4, 7, 4);
+    Block(raster, 8, 3, 8, 3);
+    Block(raster, 9, 2, 9, 2);
+    const Vec3f untouched(-9, -9, -9);
+    struct Case {
+        const char* name;
+        Vec3f start;
+        Vec3f end;
+        bool found;
+        Vec3f lastFree;
+        Vec3f firstBlocked;
+    };
+    const Case cases[] = {
+        {"through the wall to open floor beyond", {1.2f, 0, 1.3f}, {8.7f, 0, 1.6f}, true, Centre(4, 1), Centre(5, 1)},
+        {"ending on the wall", {1.2f, 0, 1.3f}, {5.5f, 0, 1.2f}, true, Centre(4, 1), Centre(5, 1)},
+        {"backwards through the wall", {8.5f, 0, 2.5f}, {0.5f, 0, 0.5f}, true, Centre(6, 1), Centre(5, 1)},
+        {"onto an unset cell", {2.5f, 0, 2.5f}, {2.5f, 0, 5.5f}, true, Centre(2, 4), Centre(2, 5)},
+        {"off the grid", {0.5f, 0, 4.5f}, {-3.0f, 0, 4.5f}, true, Centre(0, 4), Centre(-1, 4)},
+        // A walk in whole-cell samples would step from (7, 3) to (8, 4).
+        {"between the corners of a diagonal wall", {7.25f, 0, 3.25f}, {8.75f, 0, 4.85f}, true, Centre(7, 3),
+         Centre(7, 4)},
+        {"open all the way", {0.5f, 0, 4.5f}, {9.5f, 0, 5.5f}, false, untouched, untouched},
+        {"within one cell", {0.2f, 0, 0.2f}, {0.8f, 0, 0.9f}, false, untouched, untouched},
+        {"from a blocked cell", {5.5f, 0, 1.5f}, {8.5f, 0, 1.5f}, false, untouched, untouched},
+        {"not a number", {1.5f, 0, 1.5f}, {std::numeric_limits<float>::quiet_NaN(), 0, 1.5f}, false, untouched,
+         untouched},
+    };
+    for (const Case& c : cases) {
+        Vec3f lastFree = untouched;
+        Vec3f firstBlocked = untouched;
+        EXPECT_EQ(raster.TraceToObstacle(c.start, c.end, lastFree, firstBlocked), c.found) << c.name;
+        EXPECT_NEAR(lastFree.x, c.lastFree.x, 1e-3) << c.name;
+        EXPECT_NEAR(lastFree.z, c.lastFree.z, 1e-3) << c.name;
+        EXPECT_NEAR(firstBlocked.x, c.firstBlocked.x, 1e-3) << c.name;
+        EXPECT_NEAR(firstBlocked.z, c.firstBlocked.z, 1e-3) << c.name;
+    }
+}
+
 TYPED_TEST(RasterQueries, BlockedOutlineHoldsTheBlockedCellsOnTheEdgeOfTheBlockedArea) {
     {
         SCOPED_TRACE("a 5 x 5 square in open floor");
