@@ -4,6 +4,7 @@
 #include "engine/ObstacleImageGridAccessImpl.h"
 #include "engine/ObstacleMap.h"
 #include "engine/agents/Agent.h"
+#include "engine/locomotion/HorizontalVectors.h"
 #include "engine/simulation/Clock.h"
 #include "math/RandomGenerator.h"
 #include "math/RoughRandomGenerator.h"
@@ -13,18 +14,12 @@
 #include <cstdint>
 #include <cstdio>
 
+using loco::Horizontal;
+using loco::HorizontalDot;
+using loco::HorizontalLength;
+using loco::HorizontalUnit;
+
 namespace {
-
-Vec3f Horizontal(const Vec3f& v) { return Vec3f(v.x, 0.0f, v.z); }
-
-float HorizontalLength(const Vec3f& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
-
-// The horizontal unit vector of v; zero for a zero (or not finite) v.
-Vec3f HorizontalUnit(const Vec3f& v) {
-    const float length = HorizontalLength(v);
-    if (!(length > 0.0f) || !std::isfinite(length)) return Vec3f();
-    return Vec3f(v.x / length, 0.0f, v.z / length);
-}
 
 // The obstacle raster's wall normal between an open and a blocked point,
 // pointing out of the wall; horizontal and unit.

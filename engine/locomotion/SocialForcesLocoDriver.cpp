@@ -5,6 +5,7 @@
 #include "engine/ObstacleMap.h"
 #include "engine/agents/Agent.h"
 #include "engine/locomotion/AgentEcho.h"
+#include "engine/locomotion/HorizontalVectors.h"
 #include "engine/servers/Target.h"
 #include "model/actors/WalkableActor.h"
 
@@ -14,6 +15,11 @@
 #include <limits>
 #include <numbers>
 
+using loco::Horizontal;
+using loco::HorizontalDot;
+using loco::HorizontalLength;
+using loco::HorizontalUnit;
+
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -22,18 +28,6 @@ constexpr float kHalfPi = 1.5707963705062866f;
 constexpr float kRelaxation = 0.96f;
 constexpr float kPassingReach = 4.0f;
 
-Vec3f Horizontal(const Vec3f& v) { return Vec3f(v.x, 0.0f, v.z); }
-
-float HorizontalLength(const Vec3f& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
-
-// The horizontal unit vector of v; zero for a zero (or not finite) v.
-Vec3f HorizontalUnit(const Vec3f& v) {
-    const float length = HorizontalLength(v);
-    if (!(length > 0.0f) || !std::isfinite(length)) return Vec3f();
-    return Vec3f(v.x / length, 0.0f, v.z / length);
-}
-
-float HorizontalDot(const Vec3f& a, const Vec3f& b) { return a.x * b.x + a.z * b.z; }
 
 // Positive when b lies turned from a towards +x (seen from +z), as headings
 // turn: heading(a) + angle = heading(b).
