@@ -29,13 +29,9 @@ namespace {
 
 using attrtest::EchoTranslator;
 using modeltest::LogCapture;
+using modeltest::AddNamed;
 using modeltest::Store;
 using Ids = std::vector<px::GlobalID>;
-
-template <class T>
-T* Add(ObjectDB& db, const std::string& name) {
-    return static_cast<T*>(db.AddObject(std::make_unique<T>(px::GlobalID(), -1, name)));
-}
 
 Ids PerimetersOf(const CEActor& element) {
     std::vector<AttributeDataKey> keys;
@@ -57,12 +53,12 @@ void Disable(SimObject& object) { object.GetAttribute(SimObjectAttr::Enabled::kA
 
 struct Fixture {
     Store store;
-    StairActor* stair = Add<StairActor>(*store, "S");
-    StairActor* other = Add<StairActor>(*store, "T");
-    FloorActor* floor = Add<FloorActor>(*store, "F");
-    Perimeter* perimeter = Add<Perimeter>(*store, "P");
-    RouteBank* bankA = Add<RouteBank>(*store, "A");
-    RouteBank* bankB = Add<RouteBank>(*store, "B");
+    StairActor* stair = AddNamed<StairActor>(*store, "S");
+    StairActor* other = AddNamed<StairActor>(*store, "T");
+    FloorActor* floor = AddNamed<FloorActor>(*store, "F");
+    Perimeter* perimeter = AddNamed<Perimeter>(*store, "P");
+    RouteBank* bankA = AddNamed<RouteBank>(*store, "A");
+    RouteBank* bankB = AddNamed<RouteBank>(*store, "B");
 };
 
 TEST(CEGroups, KindsTablesAndAttributes) {
@@ -118,7 +114,7 @@ TEST(CEGroups, PerimeterListsAndBackReferences) {
 
     // A second perimeter adds to the set; dropping the stair from the first
     // keeps the second.
-    Perimeter* second = Add<Perimeter>(*f.store, "P2");
+    Perimeter* second = AddNamed<Perimeter>(*f.store, "P2");
     second->SetBaseMemberGlobalIDs({s});
     EXPECT_EQ(PerimetersOf(*f.stair).size(), 2u);
     f.perimeter->SetBaseMemberGlobalIDs({});
@@ -139,7 +135,7 @@ TEST(CEGroups, PerimeterListsAndBackReferences) {
 
 TEST(CEGroups, ElementEditsMoveItsPerimeters) {
     Fixture f;
-    Perimeter* second = Add<Perimeter>(*f.store, "P2");
+    Perimeter* second = AddNamed<Perimeter>(*f.store, "P2");
     f.stair->SetPerimeters({f.perimeter->GetGlobalID()});
     EXPECT_EQ(f.perimeter->GetBaseMemberGlobalIDs(), (Ids{f.stair->GetGlobalID()}));
     f.stair->SetPerimeters({second->GetGlobalID()});
@@ -227,7 +223,7 @@ TEST(CEGroups, CompileResolvesMembersOrWarns) {
         ASSERT_TRUE(f.perimeter->CompileForSimulation(&settings));
         EXPECT_EQ(log.Text().find("is empty"), std::string::npos);
     }
-    StairActor* late = Add<StairActor>(*f.store, "L");
+    StairActor* late = AddNamed<StairActor>(*f.store, "L");
     f.perimeter->SetBaseMemberGlobalIDs({f.stair->GetGlobalID(), late->GetGlobalID()});
     std::vector<int> ids;
     f.perimeter->GetAllMemberIDs(ids);

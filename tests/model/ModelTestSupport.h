@@ -226,8 +226,12 @@ struct Store {
 
 // A named object of class T (constructed from GlobalID, id, name) added to the store.
 template <class T>
+T* AddNamed(ObjectDB& db, const std::string& name) {
+    return static_cast<T*>(db.AddObject(std::make_unique<T>(px::GlobalID(), -1, name)));
+}
+template <class T>
 T* AddNamed(Store& store, const std::string& name) {
-    return static_cast<T*>(store->AddObject(std::make_unique<T>(px::GlobalID(), -1, name)));
+    return AddNamed<T>(*store, name);
 }
 
 // A weighted group sharing its weight among members by the given member weights.

@@ -35,27 +35,23 @@
 
 namespace {
 
+using modeltest::AddNamed;
 using modeltest::Store;
 using Ids = std::vector<px::GlobalID>;
 namespace NA = NetworkAttr;
 
-template <class T>
-T* Add(ObjectDB& db, const std::string& name) {
-    return static_cast<T*>(db.AddObject(std::make_unique<T>(px::GlobalID(), -1, name)));
-}
-
 struct Fixture {
     Store store;
-    FloorActor* floor = Add<FloorActor>(*store, "F");
-    FloorActor* upper = Add<FloorActor>(*store, "U");
-    StairActor* stair = Add<StairActor>(*store, "S");
-    StairActor* stair2 = Add<StairActor>(*store, "S2");
-    RampActor* ramp = Add<RampActor>(*store, "R");
-    LinkActor* link = Add<LinkActor>(*store, "L");
-    PortalActor* portal = Add<PortalActor>(*store, "P");
-    BarrierActor* barrier = Add<BarrierActor>(*store, "B");
-    Zone* zone = Add<Zone>(*store, "Z");
-    Network* network = Add<Network>(*store, "N");
+    FloorActor* floor = AddNamed<FloorActor>(*store, "F");
+    FloorActor* upper = AddNamed<FloorActor>(*store, "U");
+    StairActor* stair = AddNamed<StairActor>(*store, "S");
+    StairActor* stair2 = AddNamed<StairActor>(*store, "S2");
+    RampActor* ramp = AddNamed<RampActor>(*store, "R");
+    LinkActor* link = AddNamed<LinkActor>(*store, "L");
+    PortalActor* portal = AddNamed<PortalActor>(*store, "P");
+    BarrierActor* barrier = AddNamed<BarrierActor>(*store, "B");
+    Zone* zone = AddNamed<Zone>(*store, "Z");
+    Network* network = AddNamed<Network>(*store, "N");
 
     void SetType(int type) { network->GetAttribute(NA::DefinitionType::kAttributeID)->SetValue(type); }
     void SetList(int attributeId, const Ids& ids) { network->GetAttribute(attributeId)->SetValue(ids); }
