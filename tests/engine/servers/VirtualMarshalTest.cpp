@@ -8,10 +8,12 @@
 #include "engine/simulation/Clock.h"
 #include "geometry/PipeGeometry.h"
 #include "math/RoughRandomGenerator.h"
+#include "tests/engine/network/WaypointTestSupport.h"
 #include "tests/attributes/AttributeTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -253,6 +255,19 @@ TEST(VirtualMarshal, DistancesComeFromTheAnchorsCentroid) {
     EXPECT_EQ(marshal.GetLine().GetPointAtParameter(0.5), Vec3f(0.0f, 0.0f, 2.0f));
     marshal.SetAnchor(nullptr);
     EXPECT_EQ(marshal.GetDistanceToHeadFromPoint(Vec3f()), -1.0f);
+}
+
+TEST(VirtualMarshal, DistanceFromAnotherWaypointJoinsTheTwoCentroids) {
+    VirtualMarshal marshal;
+    waypointtest::PlainWaypoint other;
+    EXPECT_EQ(marshal.GetDistanceFromWaypoint(other), -1.0f);
+    other.SetAnchor(std::make_shared<Anchor>(Vec3f(5.0f, 4.0f, 12.0f)));
+    EXPECT_EQ(marshal.GetDistanceFromWaypoint(other), -1.0f);
+    marshal.SetAnchor(LineAnchor());
+    // (5, 1, 0) to (5, 4, 12): the height counts here.
+    EXPECT_FLOAT_EQ(marshal.GetDistanceFromWaypoint(other), std::sqrt(9.0f + 144.0f));
+    waypointtest::PlainWaypoint bare;
+    EXPECT_EQ(marshal.GetDistanceFromWaypoint(bare), -1.0f);
 }
 
 TEST(VirtualMarshal, StateDumpNamesTheKindBeforeTheBaseLines) {
