@@ -4,6 +4,7 @@
 #include "engine/agents/Agent.h"
 #include "engine/network/Anchor.h"
 #include "engine/servers/Controller.h"
+#include "engine/servers/Processor.h"
 #include "engine/servers/Target.h"
 #include "engine/simulation/Clock.h"
 #include "geometry/PipeGeometry.h"
@@ -268,6 +269,49 @@ TEST(VirtualMarshal, DistanceFromAnotherWaypointJoinsTheTwoCentroids) {
     EXPECT_FLOAT_EQ(marshal.GetDistanceFromWaypoint(other), std::sqrt(9.0f + 144.0f));
     waypointtest::PlainWaypoint bare;
     EXPECT_EQ(marshal.GetDistanceFromWaypoint(bare), -1.0f);
+}
+
+TEST(VirtualMarshal, AtAWaypointAgentsReachTheProcessorOnlyOnceTheGateOpens) {
+    waypointtest::PlainWaypoint waypoint;
+    auto owned = std::make_unique<VirtualMarshal>();
+    VirtualMarshal& marshal = *owned;
+    waypoint.SetMarshal(std::move(owned));
+    waypoint.SetAnchor(LineAnchor());
+    auto gate = std::make_shared<RequestController>(ControllerEnums::CommandClose);
+    marshal.SetGateController(gate);
+    Trio trio;
+    for (Agent* agent : trio.All()) waypoint.AddAgent(agent);
+
+    const Clock clock(10.0, 0, 100);
+    const auto frame = [&] {
+        pxpl::WorkUnitVector units;
+        waypoint.Update(clock, nullptr);
+        waypoint.UpdateControllers(clock);
+        waypoint.MoveAgents(clock, units);
+        EXPECT_TRUE(units.empty());
+        waypoint.ProcessAgents(clock);
+    };
+    frame();
+    frame();
+    EXPECT_EQ(marshal.GetAgentCount(), 3);
+    for (Agent* agent : trio.All()) {
+        EXPECT_EQ(agent->GetActivityState(), Marshal::ActivityHeld);
+        EXPECT_NEAR(agent->GetPosition().y, 1.0f, 1e-6f);
+        EXPECT_FALSE(waypoint.GetProcessor()->HasAgent(agent));
+    }
+    EXPECT_EQ(waypoint.GetQueueCount(), 3);
+
+    gate->AddOpenRequest();
+    frame();
+    std::vector<Agent*> processing;
+    waypoint.GetProcessor()->GetProcessingAgents(processing);
+    EXPECT_EQ(processing.size(), 3u);
+    for (Agent* agent : trio.All()) {
+        EXPECT_TRUE(waypoint.GetProcessor()->HasAgent(agent));
+        EXPECT_EQ(agent->GetActivityState(), Marshal::ActivityProcessing);
+        // Being processed, the agent stands where it was placed.
+        EXPECT_EQ(agent->GetMoveState(), 2);
+    }
 }
 
 TEST(VirtualMarshal, StateDumpNamesTheKindBeforeTheBaseLines) {
