@@ -14,6 +14,7 @@
 #include "engine/locomotion/RayFan.h"
 #include "engine/locomotion/SocialForcesLocoDriver.h"
 #include "engine/locomotion/SurfaceTracker.h"
+#include "engine/network/Waypoint.h"
 #include "engine/recording/AgentRecorder.h"
 #include "engine/servers/Target.h"
 #include "engine/simulation/Clock.h"
@@ -286,13 +287,6 @@ void Agent::DumpToLog(vq::Log& log) const {
     if (locoDriver_) locoDriver_->Dump(log, "  ");
 }
 
-void Agent::WriteWaypoint(vq::Log& log, const Waypoint* waypoint) const {
-    // A waypoint's id and actors are written once the waypoints land; until
-    // then none is ever set.
-    (void)waypoint;
-    log.WriteText(Translator::Translate("ctxDefault", "<null>"));
-}
-
 // ------------------------------------------------------------ picking
 
 namespace {
@@ -384,8 +378,13 @@ int Agent::GetNetworkID() const { return currentNetwork_ != nullptr ? currentNet
 // ------------------------------------------------------------ floor and map
 
 WalkableActor* Agent::GetCurrentFloor() const {
-    // The waypoint's destination in the frame after a hand-over joins with
-    // the waypoints.
+    // In the frame after a hand-over the agent already counts as on the
+    // waypoint's destination, before the tracker moves it there.
+    if (lastWaypoint_ != nullptr && GetClock().GetCurrentFrame() == lastWaypointFrame_ + 1) {
+        if (NetworkActor* next = lastWaypoint_->GetToActor(); next != nullptr) {
+            if (WalkableActor* floor = next->AsWalkableActor(); floor != nullptr) return floor;
+        }
+    }
     return currentFloor_;
 }
 
@@ -413,7 +412,8 @@ bool Agent::IgnoresNeighbors() const {
 }
 
 ObstacleMap* Agent::GetObstacleMap() const {
-    // The target waypoint's map for this agent joins with the waypoints.
+    // A waypoint's marshal may steer on a map of its own.
+    if (targetWaypoint_ != nullptr) return targetWaypoint_->GetObstacleMap(GetID());
     return currentFloor_ != nullptr ? currentFloor_->GetSurfaceData() : nullptr;
 }
 
@@ -563,27 +563,6 @@ float Agent::GetFruinSpeed(float a) const {
     }
     const float freeFlow = std::min(0.25f + 0.48f * std::sqrt(1.0f - r), x) * g;
     return std::max(speed, freeFlow);
-}
-
-// ------------------------------------------------------------ waypoints
-
-void Agent::SetLastWaypoint(Waypoint* waypoint) {
-    ++lastWaypointChanges_;
-    lastWaypoint_ = waypoint;
-    lastWaypointFrame_ = waypoint != nullptr ? GetClock().GetCurrentFrame() : 0;
-}
-
-void Agent::SetTargetWaypoint(Waypoint* waypoint, int value) {
-    if (waypoint == targetWaypoint_) return;
-    // Registration with the waypoints joins with the waypoints.
-    targetWaypoint_ = waypoint;
-    targetWaypointValue_ = value;
-}
-
-void Agent::ReleaseTargetWaypoint() {
-    if (targetWaypoint_ == nullptr) return;
-    targetWaypoint_ = nullptr;
-    targetWaypointValue_ = -1;
 }
 
 // ------------------------------------------------------------ owned parts

@@ -7,6 +7,7 @@
 #include "core/Utf8String.h"
 #include "engine/agents/Agent.h"
 #include "engine/events/ActionSource.h"
+#include "engine/network/Waypoint.h"
 #include "engine/simulation/Clock.h"
 #include "model/actions/AgentAction.h"
 #include "model/Network.h"
@@ -19,6 +20,12 @@
 namespace {
 
 std::string Tr(const char* text) { return Translator::Translate("ctxAgentIssue", text); }
+
+// The to-actor of the agent's next waypoint; null without either.
+const NetworkActor* NextActor(const Agent* agent) {
+    const Waypoint* next = agent != nullptr ? agent->GetTargetWaypoint() : nullptr;
+    return next != nullptr ? next->GetToActor() : nullptr;
+}
 
 const char* ReasonText(int code) {
     switch (code) {
@@ -147,8 +154,10 @@ AgentIssue::Ptr AgentIssue::MakeNoRouteToGoal(const Agent* agent, const std::str
 }
 
 AgentIssue::Ptr AgentIssue::MakeNoElevatorDestination(const Agent* agent) {
-    // "Elevator", the next waypoint's to-actor, joins with the waypoints.
-    return std::make_shared<AgentIssue>(NoElevatorDestination, agent);
+    auto issue = std::make_shared<AgentIssue>(NoElevatorDestination, agent);
+    // The elevator is where the agent's next waypoint leads.
+    if (const NetworkActor* elevator = NextActor(agent)) issue->SetGlobalIDData("Elevator", elevator->GetGlobalID());
+    return issue;
 }
 
 AgentIssue::Ptr AgentIssue::MakeMissingServerToken(const Agent* agent) {
@@ -158,9 +167,13 @@ AgentIssue::Ptr AgentIssue::MakeMissingServerToken(const Agent* agent) {
 }
 
 AgentIssue::Ptr AgentIssue::MakeNoRouteAcrossFloor(const Agent* agent) {
-    // "LastFloor" and "NextFloor", the waypoints' from- and to-actors, join
-    // with the waypoints.
-    return std::make_shared<AgentIssue>(NoRouteAcrossFloor, agent);
+    auto issue = std::make_shared<AgentIssue>(NoRouteAcrossFloor, agent);
+    const Waypoint* last = agent != nullptr ? agent->GetLastWaypoint() : nullptr;
+    if (const NetworkActor* from = last != nullptr ? last->GetFromActor() : nullptr) {
+        issue->SetGlobalIDData("LastFloor", from->GetGlobalID());
+    }
+    if (const NetworkActor* next = NextActor(agent)) issue->SetGlobalIDData("NextFloor", next->GetGlobalID());
+    return issue;
 }
 
 AgentIssue::Ptr AgentIssue::MakeCorruptState(const Agent* agent) {

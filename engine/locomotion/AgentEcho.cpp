@@ -3,6 +3,7 @@
 #include "engine/ImageGridAccess.h"
 #include "engine/Line2f.h"
 #include "engine/network/Connector.h"
+#include "engine/network/Waypoint.h"
 #include "engine/ObstacleMap.h"
 #include "engine/agents/Agent.h"
 #include "engine/servers/Target.h"
@@ -88,6 +89,7 @@ void AgentEcho::Reset() {
     targetPoint_ = Vec3f();
     flags_ = static_cast<std::uint8_t>(flags_ & ~(HasTargetFlag | InsideMapFlag));
     floor_ = nullptr;
+    targetWaypoint_ = nullptr;
     activityState_ = 0;
     headingVector_ = Vec3f(1.0f, 0.0f, 0.0f);
     clearance_ = -1.0f;
@@ -129,6 +131,7 @@ void AgentEcho::Capture(const Agent* agent) {
     floorSpeed_ = agent->GetMaxSpeedOnFloor();
     desiredSpeed_ = agent->GetDesiredSpeed();
     floor_ = agent->GetCurrentFloor();
+    targetWaypoint_ = agent->GetTargetWaypoint();
     activityState_ = agent->GetActivityState();
     moveState_ = static_cast<std::int8_t>(agent->GetMoveState());
 
@@ -203,8 +206,7 @@ float AgentEcho::GetSpeedRatio() const {
 }
 
 const ObstacleMap* AgentEcho::GetObstacleMap() const {
-    // The target waypoint's own map comes first once agents head for
-    // waypoints; until then the floor's map is the one in use.
+    if (targetWaypoint_ != nullptr) return targetWaypoint_->GetObstacleMap(agentId_);
     return floor_ != nullptr ? floor_->GetSurfaceData() : nullptr;
 }
 
@@ -214,8 +216,7 @@ bool AgentEcho::IsInsideMap(const Vec3f& point) const {
 }
 
 int AgentEcho::GetTargetWaypointID() const {
-    // Agents head for no waypoint until the route network's waypoints join.
-    return -1;
+    return targetWaypoint_ != nullptr ? targetWaypoint_->GetID() : -1;
 }
 
 // ------------------------------------------------------------ neighbours

@@ -12,6 +12,7 @@ class Agent;
 class AgentEcho;
 class ObstacleMap;
 class WalkableActor;
+class Waypoint;
 
 // One neighbour of an echo's frame: the neighbour's echo, how far away it is
 // and at which angles it is seen. Records are pooled by the echo that owns
@@ -166,7 +167,8 @@ public:
 
     // |velocity| / floor speed; 0 for a floor speed of 0.
     float GetSpeedRatio() const;
-    // The floor's surface map; null without a floor or map.
+    // The target waypoint's map for the agent when heading for one, else
+    // the floor's surface map; null without either.
     const ObstacleMap* GetObstacleMap() const;
     // Whether the point lies inside the raster of GetObstacleMap.
     bool IsInsideMap(const Vec3f& point) const;
@@ -259,6 +261,9 @@ private:
 
     // --- the owner's
     const WalkableActor* floor_ = nullptr;
+    // The waypoint the agent is heading for; its marshal may steer on a map
+    // of its own.
+    Waypoint* targetWaypoint_ = nullptr;
     std::int32_t activityState_ = 0;
     float previousFullDensity_ = 0.0f;
     LevelOfService fullDensity_;

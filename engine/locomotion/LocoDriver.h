@@ -72,7 +72,9 @@ public:
     // Writes heading, position, velocity and move state into the agent and
     // clears its locked flag.
     virtual void Apply();
-    // Target, neighbour and control factor 1; marshal force 0.
+    // Target, neighbour and control factor 1; marshal force 0. The marshal
+    // that releases the agent (its activity back to 0) calls it, so nothing of
+    // its steering outlives the queue.
     virtual void ResetFactors();
     virtual Vec3f GetMarshalForce() const;
     // The factor lines, each begun with indent.

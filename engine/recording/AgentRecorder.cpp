@@ -1,9 +1,11 @@
 #include "engine/recording/AgentRecorder.h"
 
 #include "engine/agents/Agent.h"
+#include "engine/network/Waypoint.h"
 #include "engine/recording/AppliedActionRecord.h"
 #include "model/ObjectDB.h"
 #include "model/Profile.h"
+#include "model/actors/NetworkActor.h"
 #include "model/actors/WalkableActor.h"
 #include "resultdb/AgentRevisions.h"
 #include "resultdb/DatabaseRevision.h"
@@ -34,8 +36,9 @@ void AgentRecorder::ReadStates(std::array<double, TrackedStateCount>& values) co
     const WalkableActor* floor = agent_->GetCurrentFloor();
     values[CurrentFloor] = floor != nullptr ? floor->GetID() : -1;
     values[CurrentNetwork] = agent_->GetNetworkID();
-    // The target waypoint's destination actor joins with the waypoints.
-    values[TargetActor] = -1;
+    const Waypoint* target = agent_->GetTargetWaypoint();
+    const NetworkActor* targetActor = target != nullptr ? target->GetToActor() : nullptr;
+    values[TargetActor] = targetActor != nullptr ? targetActor->GetID() : -1;
     values[WaypointCounter] = agent_->GetLastWaypointChanges();
 }
 
@@ -114,8 +117,14 @@ void AgentRecorder::RecordFrame(int frame, RevisionList& pending) {
             }
             break;
         default:
-            // The "WaypointTimes" row names the last waypoint's destination
-            // actor; it joins with the waypoints.
+            // Not an interval: the frame of the change and the destination
+            // actor of the new last waypoint.
+            if (const Waypoint* last = agent_->GetLastWaypoint(); last != nullptr) {
+                if (const NetworkActor* destination = last->GetToActor(); destination != nullptr) {
+                    pending.push_back(std::make_unique<resultdb::WaypointRevision>(agentId, frame - 1, frame,
+                                                                                   destination->GetID()));
+                }
+            }
             break;
         }
         stateValues_[state] = values[state];

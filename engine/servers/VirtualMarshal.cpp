@@ -3,6 +3,7 @@
 #include "core/Logger.h"
 #include "engine/agents/Agent.h"
 #include "engine/network/Anchor.h"
+#include "engine/network/Waypoint.h"
 #include "engine/servers/Target.h"
 #include "geometry/PipeGeometry.h"
 #include "math/RoughRandomGenerator.h"
@@ -81,9 +82,10 @@ float VirtualMarshal::GetDistanceToHeadFromPoint(const Vec3f& point) {
 
 float VirtualMarshal::GetDistanceToHead(Agent*) { return 0.0f; }
 
-float VirtualMarshal::GetDistanceFromWaypoint(const Waypoint&) {
-    // TODO(i44): the other waypoint's anchor, once waypoints land.
-    return -1.0f;
+float VirtualMarshal::GetDistanceFromWaypoint(const Waypoint& waypoint) {
+    const std::shared_ptr<Anchor>& other = waypoint.GetAnchor();
+    if (!anchor_ || !other) return -1.0f;
+    return (anchor_->GetCentroid() - other->GetCentroid()).Length();
 }
 
 bool VirtualMarshal::IsOccupiedBefore(float) { return !agents_.empty(); }

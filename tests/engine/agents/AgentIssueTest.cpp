@@ -4,6 +4,7 @@
 #include "core/GlobalID.h"
 #include "engine/agents/Agent.h"
 #include "engine/events/ActionSource.h"
+#include "engine/network/Waypoint.h"
 #include "model/Network.h"
 #include "model/ObjectDB.h"
 #include "model/Profile.h"
@@ -12,6 +13,7 @@
 #include "model/actors/FloorActor.h"
 #include "tests/attributes/IssueTestSupport.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/engine/network/WaypointTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +36,12 @@ std::shared_ptr<AgentIssue> MakeIssue(int code, int seconds, int agentId, const 
     if (floor.IsValid()) issue->SetGlobalIDData("CurrentFloor", floor);
     return issue;
 }
+
+// A plain waypoint with an object id.
+class PlainWaypoint : public waypointtest::PlainWaypoint {
+public:
+    explicit PlainWaypoint(int id) { SetID(id); }
+};
 
 }  // namespace
 
@@ -254,4 +262,39 @@ TEST(AgentIssue, NoRouteNamesTheAgentsNetwork) {
     EXPECT_EQ(issue->GetData("Network").GetGlobalID(), network->GetGlobalID());
     EXPECT_EQ(issue->Compile(store.db).description,
               "Agent unable to reach goal from <unknown> in network 'Staff' while executing task 'Seek exit'");
+}
+
+TEST(AgentIssue, ElevatorAndFloorsComeFromTheAgentsWaypoints) {
+    FloorActor hall(MakeId(21), 21, "Hall");
+    FloorActor lift(MakeId(22), 22, "Lift");
+    FloorActor upper(MakeId(23), 23, "Upper");
+    PlainWaypoint last(30), next(31), bare(32);
+    last.SetFromActor(&hall);
+    last.SetToActor(&lift);
+    next.SetFromActor(&lift);
+    next.SetToActor(&upper);
+    Agent agent(nullptr, 12);
+
+    // Without waypoints: none of the values.
+    EXPECT_FALSE(AgentIssue::MakeNoElevatorDestination(&agent)->HasData("Elevator"));
+    AgentIssue::Ptr across = AgentIssue::MakeNoRouteAcrossFloor(&agent);
+    EXPECT_FALSE(across->HasData("LastFloor"));
+    EXPECT_FALSE(across->HasData("NextFloor"));
+
+    agent.SetLastWaypoint(&last);
+    agent.SetTargetWaypoint(&next, 0);
+    EXPECT_EQ(AgentIssue::MakeNoElevatorDestination(&agent)->GetData("Elevator").GetGlobalID(),
+              upper.GetGlobalID());
+    across = AgentIssue::MakeNoRouteAcrossFloor(&agent);
+    EXPECT_EQ(across->GetData("LastFloor").GetGlobalID(), hall.GetGlobalID());
+    EXPECT_EQ(across->GetData("NextFloor").GetGlobalID(), upper.GetGlobalID());
+
+    // Waypoints without the actor asked for leave the value out.
+    agent.SetLastWaypoint(&bare);
+    agent.SetTargetWaypoint(&bare, 0);
+    EXPECT_FALSE(AgentIssue::MakeNoElevatorDestination(&agent)->HasData("Elevator"));
+    across = AgentIssue::MakeNoRouteAcrossFloor(&agent);
+    EXPECT_FALSE(across->HasData("LastFloor"));
+    EXPECT_FALSE(across->HasData("NextFloor"));
+    agent.ReleaseTargetWaypoint();
 }

@@ -5,6 +5,8 @@
 #include "engine/agents/Agent.h"
 #include "engine/network/Anchor.h"
 #include "engine/network/Connector.h"
+#include "engine/network/ServerWaypoint.h"
+#include "engine/network/WaitSpaceWaypoint.h"
 #include "engine/servers/Controller.h"
 #include "engine/servers/Processor.h"
 #include "engine/servers/Target.h"
@@ -736,4 +738,39 @@ TEST(Waypoint, DumpStateWritesTheLabelledLines) {
     EXPECT_EQ(more[5], "Hold Agents When Done : true");
     EXPECT_EQ(more[7], "Anchor                : ");
     EXPECT_EQ(more[8].rfind("    ", 0), 0u) << more[8];
+}
+
+// ------------------------------------------------------------ store
+
+TEST(Waypoint, KindsFileThemselvesInTheirOwnAndTheWaypointTables) {
+    Store store;
+    PlainWaypoint* plain = AddWaypoint(store);
+    auto* server = static_cast<ServerWaypoint*>(store->AddObject(std::make_unique<ServerWaypoint>()));
+    auto* waiting = static_cast<WaitSpaceWaypoint*>(store->AddObject(std::make_unique<WaitSpaceWaypoint>()));
+    for (const Waypoint* waypoint : std::vector<const Waypoint*>{plain, server, waiting}) {
+        EXPECT_GE(waypoint->GetID(), 0);
+        EXPECT_TRUE(waypoint->IsValid());
+    }
+
+    std::vector<Waypoint*> all;
+    for (Waypoint* waypoint : store->GetTable<Waypoint>()) all.push_back(waypoint);
+    EXPECT_EQ(all, (std::vector<Waypoint*>{plain, server, waiting}));
+    ASSERT_EQ(store->GetTable<ServerWaypoint>().size(), 1u);
+    EXPECT_EQ(*store->GetTable<ServerWaypoint>().begin(), server);
+    ASSERT_EQ(store->GetTable<WaitSpaceWaypoint>().size(), 1u);
+    EXPECT_EQ(*store->GetTable<WaitSpaceWaypoint>().begin(), waiting);
+
+    std::vector<int> ids;
+    store->GetObjectIDs(Waypoint::kObjectType, ids);
+    EXPECT_EQ(ids.size(), 3u);
+    ids.clear();
+    store->GetObjectIDs(Waypoint::kObjectType, Waypoint::TypeServer, ids);
+    EXPECT_EQ(ids, std::vector<int>{server->GetID()});
+    ids.clear();
+    store->GetObjectIDs(Waypoint::kObjectType, Waypoint::TypeWaitSpace, ids);
+    EXPECT_EQ(ids, std::vector<int>{waiting->GetID()});
+
+    std::unique_ptr<SimObject> detached = store->DetachObject(server);
+    EXPECT_TRUE(store->GetTable<ServerWaypoint>().empty());
+    EXPECT_EQ(store->GetTable<Waypoint>().size(), 2u);
 }

@@ -1,5 +1,6 @@
 #include "engine/recording/AgentRecorder.h"
 #include "engine/agents/Agent.h"
+#include "engine/network/Waypoint.h"
 #include "engine/recording/AppliedActionRecord.h"
 #include "math/Vec3f.h"
 #include "model/Network.h"
@@ -10,6 +11,7 @@
 #include "resultdb/StateRevisions.h"
 #include "resultdb/TableRevisions.h"
 #include "tests/model/ModelTestSupport.h"
+#include "tests/engine/network/WaypointTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,12 @@
 namespace {
 
 using modeltest::MakeId;
+
+// A plain waypoint with an object id.
+class PlainWaypoint : public waypointtest::PlainWaypoint {
+public:
+    explicit PlainWaypoint(int id) { SetID(id); }
+};
 
 // One state or token row: subject, first frame, last frame, value.
 using Interval = std::tuple<int, int, int, double>;
@@ -332,3 +340,40 @@ TEST_F(AgentRecorderTest, ActionRecordsAreNumberedOverTheWholeLife) {
 }
 
 }  // namespace
+
+TEST_F(AgentRecorderTest, TargetActorIntervalsSkipTheSpansWithout) {
+    auto* gate = static_cast<FloorActor*>(db_->AddObject(std::make_unique<FloorActor>(MakeId(7), 7, "Gate")));
+    PlainWaypoint toGate(30), nowhere(31);
+    toGate.SetToActor(gate);
+    recorder_->Begin(10);
+    Record(10, 11);
+    agent_->SetTargetWaypoint(&toGate, 0);
+    Record(12, 17);
+    EXPECT_EQ(recorder_->GetStateValue(AgentRecorder::TargetActor), 7.0);
+    // A waypoint that leads nowhere counts as none.
+    agent_->SetTargetWaypoint(&nowhere, 0);
+    Record(18, 20);
+    EXPECT_EQ(recorder_->GetStateValue(AgentRecorder::TargetActor), -1.0);
+    recorder_->Finish(20, false, rows_);
+    EXPECT_EQ(Intervals("TargetActorStates"), (std::vector<Interval>{{12, 12, 17, 7.0}}));
+    agent_->ReleaseTargetWaypoint();
+}
+
+TEST_F(AgentRecorderTest, EachLastWaypointChangeNamesItsDestination) {
+    PlainWaypoint up(30), down(31), nowhere(32);
+    up.SetToActor(upper_);
+    down.SetToActor(floor_);
+    recorder_->Begin(28);
+    Record(28, 29);
+    agent_->SetLastWaypoint(&up);
+    Record(30, 30);
+    agent_->SetLastWaypoint(&down);
+    Record(31, 32);
+    // A change to a waypoint without destination, or to none, writes nothing.
+    agent_->SetLastWaypoint(&nowhere);
+    Record(33, 33);
+    agent_->SetLastWaypoint(nullptr);
+    Record(34, 34);
+    recorder_->Finish(35, false, rows_);
+    EXPECT_EQ(Intervals("WaypointTimes"), (std::vector<Interval>{{12, 29, 30, 6.0}, {12, 30, 31, 5.0}}));
+}
