@@ -4,7 +4,9 @@
 #include "engine/ObstacleMap.h"
 #include "engine/locomotion/AgentEcho.h"
 #include "engine/network/Waypoint.h"
+#include "engine/servers/Processor.h"
 #include "engine/servers/VirtualMarshal.h"
+#include "engine/simulation/Clock.h"
 #include "engine/tasks/Task.h"
 #include "model/actors/FloorActor.h"
 #include "model/actors/WalkableSurface.h"
@@ -222,4 +224,34 @@ TEST(AgentWaypoints, CurrentFloorIsTheStoredOneOutsideTheFrameAfterAChange) {
     ASSERT_EQ(agent.GetLastWaypointFrame(), 0);
     EXPECT_EQ(agent.GetCurrentFloor(), floor);
     agent.SetCurrentFloor(nullptr);
+}
+
+TEST(AgentWaypoints, AServedAgentMovesOnAndIsFreeToWalkAgain) {
+    Store store;
+    FloorActor* from = AddFloor(*store, "From", MakePlate(0, 0, 10, 10));
+    FloorActor* to = AddFloor(*store, "To", MakePlate(20, 0, 30, 10));
+    PlainWaypoint gate(4);
+    gate.SetMarshal(std::make_unique<VirtualMarshal>());
+    gate.SetFromActor(from);
+    gate.SetToActor(to);
+    Agent agent(nullptr, 12);
+    Clock clock(5.0, 0, 100);
+
+    agent.SetTargetWaypoint(&gate, 0);
+    gate.Update(clock, nullptr);
+    ASSERT_TRUE(gate.GetMarshal()->HasAgent(&agent));
+    EXPECT_EQ(agent.GetActivityState(), Agent::ActivityApproaching);
+    EXPECT_EQ(agent.GetRegisteredWaypointID(), 4);
+
+    // Admitted, served at once by the free processor and released.
+    gate.ProcessAgents(clock);
+    EXPECT_FALSE(gate.HasAgent(&agent));
+    EXPECT_FALSE(gate.GetMarshal()->HasAgent(&agent));
+    EXPECT_EQ(gate.GetProcessor()->GetTotalCompleted(), 1);
+    EXPECT_EQ(agent.GetLastWaypoint(), &gate);
+    EXPECT_EQ(agent.GetLastWaypointChanges(), 1);
+    EXPECT_EQ(agent.GetTargetWaypoint(), nullptr);
+    EXPECT_EQ(agent.GetRegisteredWaypointID(), -1);
+    EXPECT_EQ(agent.GetActivityState(), Agent::ActivityFree);
+    EXPECT_FALSE(agent.IsLocked());
 }
