@@ -2,6 +2,7 @@
 
 #include "attributes/SetAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
+#include "core/WorkUnit.h"
 #include "engine/agents/Agent.h"
 #include "engine/events/ActionCommand.h"
 #include "engine/network/Anchor.h"
@@ -378,4 +379,29 @@ TEST(Channel, KindsJoinTheirTablesAndCloneUnwired) {
         EXPECT_EQ(clone->GetMarshal(), nullptr);
         EXPECT_EQ(clone->GetID(), -1);
     }
+}
+
+TEST(Channel, AnAgentPassingThroughTheFrameStepsCrossesIntoTheToActor) {
+    Handover h;
+    Channel* channel = h.Connect<Channel>(h.l);
+    ASSERT_NE(channel->GetMarshal(), nullptr);
+    h.agent->SetTargetWaypoint(channel, channel->GetID());
+    ASSERT_TRUE(channel->HasAgent(h.agent));
+
+    const Clock clock(10.0, 0, 100);
+    pxpl::WorkUnitVector units;
+    for (int frame = 0; frame < 3 && h.journal.empty(); ++frame) {
+        Clock at = clock;
+        at.SetCurrentFrame(frame);
+        channel->Update(at, nullptr);
+        channel->UpdateControllers(at);
+        channel->MoveAgents(at, units);
+        channel->ProcessAgents(at);
+    }
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"exit F 1", "enter L 1"}));
+    EXPECT_EQ(h.Commands(), (std::vector<std::pair<int, int>>{{h.f->GetID(), 12}, {h.l->GetID(), 11}}));
+    EXPECT_EQ(h.agent->GetLastWaypoint(), channel);
+    EXPECT_EQ(h.agent->GetTargetWaypoint(), nullptr);
+    EXPECT_FALSE(channel->HasAgent(h.agent));
+    EXPECT_EQ(h.agent->GetActivityState(), 0);
 }
