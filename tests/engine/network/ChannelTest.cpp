@@ -93,6 +93,13 @@ Agent* AddAgent(Store& store) {
     return agent;
 }
 
+// A free processor that passes at most 2.5 agents a second.
+class LimitedProcessor : public FreeProcessor {
+public:
+    bool IsFlowLimited() const override { return true; }
+    float GetMaxFlowRate() const override { return 2.5f; }
+};
+
 struct Crossing {
     int zone;
     int type;
@@ -352,6 +359,11 @@ TEST(Channel, WithoutAFlowLimitItTakesTheFromActorsRateTimesItsWidth) {
     channel->SetAnchor(std::make_shared<Anchor>(Vec3f(0, 0, 0), Vec3f(2, 0, 0)));
     EXPECT_FLOAT_EQ(channel->GetFlowRate(3), 2.0f * 66.0f / 60.0f);
     EXPECT_FLOAT_EQ(channel->GetFlowRatePerMetre(3), 66.0f / 60.0f);
+
+    // A processor that limits flow decides alone.
+    channel->SetProcessor(std::make_unique<LimitedProcessor>());
+    EXPECT_FLOAT_EQ(channel->GetFlowRate(3), 2.5f);
+    EXPECT_FLOAT_EQ(channel->GetFlowRatePerMetre(3), 1.25f);
 }
 
 TEST(Channel, KindsJoinTheirTablesAndCloneUnwired) {
