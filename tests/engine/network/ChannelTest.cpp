@@ -2,6 +2,7 @@
 
 #include "attributes/SetAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
+#include "core/WorkUnit.h"
 #include "engine/agents/Agent.h"
 #include "engine/events/ActionCommand.h"
 #include "engine/network/Anchor.h"
@@ -91,6 +92,13 @@ Agent* AddAgent(Store& store) {
     agent->Init(&settings);
     return agent;
 }
+
+// A free processor that passes at most 2.5 agents a second.
+class LimitedProcessor : public FreeProcessor {
+public:
+    bool IsFlowLimited() const override { return true; }
+    float GetMaxFlowRate() const override { return 2.5f; }
+};
 
 struct Crossing {
     int zone;
@@ -351,6 +359,11 @@ TEST(Channel, WithoutAFlowLimitItTakesTheFromActorsRateTimesItsWidth) {
     channel->SetAnchor(std::make_shared<Anchor>(Vec3f(0, 0, 0), Vec3f(2, 0, 0)));
     EXPECT_FLOAT_EQ(channel->GetFlowRate(3), 2.0f * 66.0f / 60.0f);
     EXPECT_FLOAT_EQ(channel->GetFlowRatePerMetre(3), 66.0f / 60.0f);
+
+    // A processor that limits flow decides alone.
+    channel->SetProcessor(std::make_unique<LimitedProcessor>());
+    EXPECT_FLOAT_EQ(channel->GetFlowRate(3), 2.5f);
+    EXPECT_FLOAT_EQ(channel->GetFlowRatePerMetre(3), 1.25f);
 }
 
 TEST(Channel, KindsJoinTheirTablesAndCloneUnwired) {
@@ -378,4 +391,29 @@ TEST(Channel, KindsJoinTheirTablesAndCloneUnwired) {
         EXPECT_EQ(clone->GetMarshal(), nullptr);
         EXPECT_EQ(clone->GetID(), -1);
     }
+}
+
+TEST(Channel, AnAgentPassingThroughTheFrameStepsCrossesIntoTheToActor) {
+    Handover h;
+    Channel* channel = h.Connect<Channel>(h.l);
+    ASSERT_NE(channel->GetMarshal(), nullptr);
+    h.agent->SetTargetWaypoint(channel, channel->GetID());
+    ASSERT_TRUE(channel->HasAgent(h.agent));
+
+    const Clock clock(10.0, 0, 100);
+    pxpl::WorkUnitVector units;
+    for (int frame = 0; frame < 3 && h.journal.empty(); ++frame) {
+        Clock at = clock;
+        at.SetCurrentFrame(frame);
+        channel->Update(at, nullptr);
+        channel->UpdateControllers(at);
+        channel->MoveAgents(at, units);
+        channel->ProcessAgents(at);
+    }
+    EXPECT_EQ(h.journal, (std::vector<std::string>{"exit F 1", "enter L 1"}));
+    EXPECT_EQ(h.Commands(), (std::vector<std::pair<int, int>>{{h.f->GetID(), 12}, {h.l->GetID(), 11}}));
+    EXPECT_EQ(h.agent->GetLastWaypoint(), channel);
+    EXPECT_EQ(h.agent->GetTargetWaypoint(), nullptr);
+    EXPECT_FALSE(channel->HasAgent(h.agent));
+    EXPECT_EQ(h.agent->GetActivityState(), 0);
 }
