@@ -11,6 +11,7 @@
 #include "core/StringUtils.h"
 #include "core/Translator.h"
 #include "engine/issues/NetworkIssue.h"
+#include "engine/network/Channel.h"
 #include "math/ContinuousDistributions.h"
 #include "model/GroupObject.h"
 #include "model/ObjectDB.h"
@@ -392,4 +393,11 @@ void CEActor::DumpToLog(vq::Log& log) const {
     }
     text << '\n';
     log << text.str();
+}
+
+void CEActor::Dump(const std::string& folder, int number) const {
+    WalkableActor::Dump(folder, number);
+    const std::string prefix = "DBG_" + ToString<int>(number) + "_";
+    for (const Channel* channel : GetInChannels()) channel->DumpImages(folder, prefix);
+    for (const Channel* channel : GetOutChannels()) channel->DumpImages(folder, prefix);
 }

@@ -81,6 +81,9 @@ public:
     // when both ends lie on one floor.
     bool Validate(IssueSet& issues) override;
     void DumpToLog(vq::Log& log) const override;
+    // The walkable actor's files, then each in- and then out-channel's
+    // images, named "DBG_<number>_...".
+    void Dump(const std::string& folder, int number) const override;
     // Once: the network actor's start, then the element joins the groups
     // that Bank and Perimeters name, where they accept it and lack it.
     bool Init(const Settings* settings) override;

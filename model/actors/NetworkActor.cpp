@@ -62,6 +62,7 @@ NetworkActor::~NetworkActor() {
     for (Connector* connector : connectors) connector->ClearActors();
     connectors_.clear();
     neighbours_.clear();
+    DetachChannels();
 }
 
 // ------------------------------------------------------------ life cycle
@@ -112,7 +113,8 @@ bool NetworkActor::CompileForSimulation(const Settings* settings) {
 
 bool NetworkActor::DeleteCompile() {
     if (!IsCompiled()) return true;
-    // Channel lists are emptied by their owners' own undo steps.
+    DeleteChannels(inChannels_);
+    DeleteChannels(outChannels_);
     std::vector<Connector*> connectors;
     connectors.swap(connectors_);
     neighbours_.clear();
@@ -290,8 +292,10 @@ void NetworkActor::DumpToLog(vq::Log& log) const {
         if (entry.second != nullptr) text << "    " << id << ':' << entry.second->GetName() << '\n';
     }
     text << '\n' << "Channels IN               : " << inChannels_.size() << '\n';
-    text << '\n' << "Channels OUT              : " << outChannels_.size() << '\n';
     log << text.str();
+    DumpChannels(log, inChannels_);
+    log << std::string("\nChannels OUT              : ") + std::to_string(outChannels_.size()) + "\n";
+    DumpChannels(log, outChannels_);
 }
 
 std::vector<px::GlobalID> NetworkActor::S_GetSortedSetIDs(const AttributeData& set) {

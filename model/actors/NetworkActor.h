@@ -34,8 +34,8 @@ public:
     using NeighbourMap = std::map<int, std::pair<int, NetworkActor*>>;
 
     NetworkActor(const px::GlobalID& globalId, int id, const std::string& name);
-    // Clears every connector still listing it; channels and connectors are
-    // not deleted here.
+    // Clears every connector and detaches every channel still listing it, so
+    // none keeps a pointer to a freed actor; neither is deleted here.
     ~NetworkActor() override;
 
     bool Init(const Settings* settings) override;
@@ -64,6 +64,8 @@ public:
     virtual Marshal* CreateMarshal(Waypoint*) { return nullptr; }
     // Re-derives what the actor takes from the floors under it.
     virtual void UpdateFloorConnections() {}
+    // Appends a channel that starts here; null is ignored.
+    virtual void AddChannel(Channel* channel);
 
     // --- agents entering and leaving (model/actors/NetworkActorAgents.cpp)
     //
@@ -88,6 +90,19 @@ public:
     void RemoveConnector(int connectorId);
     const std::vector<Connector*>& GetConnectors() const { return connectors_; }
     const NeighbourMap& GetNeighbours() const { return neighbours_; }
+
+    // --- channels (model/actors/NetworkActorChannels.cpp)
+
+    // Appends a channel that ends here; null is ignored.
+    void AddInChannel(Channel* channel);
+    // Remove the first channel with that object id; the rest keep their
+    // order; nothing when none matches.
+    void RemoveInChannel(int channelId);
+    void RemoveOutChannel(int channelId);
+    // The same for that very channel: channels outside a store all have
+    // id -1, and a channel detaching itself must take only itself out.
+    void RemoveInChannel(const Channel* channel);
+    void RemoveOutChannel(const Channel* channel);
     const std::vector<Channel*>& GetInChannels() const { return inChannels_; }
     const std::vector<Channel*>& GetOutChannels() const { return outChannels_; }
 
@@ -152,6 +167,13 @@ private:
     void ForEachMembershipID(const GlobalIDFunction& function) const;
     // No compiled zones, or other is this actor.
     bool SkipsZones(const NetworkActor* other) const;
+    // Empties the list, then detaches each channel from both actors and the
+    // store and deletes it, once.
+    static void DeleteChannels(std::vector<Channel*>& channels);
+    // Both lists: each channel leaves both actors, nothing is deleted.
+    void DetachChannels();
+    // The channel lines of the dump, each channel's state eight blanks in.
+    static void DumpChannels(vq::Log& log, const std::vector<Channel*>& channels);
 
     std::vector<Connector*> connectors_;
     NeighbourMap neighbours_;

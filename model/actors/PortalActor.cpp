@@ -6,8 +6,10 @@
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/VectorAttributeData.h"
 #include "attributes/kinds/EnumAttributeData.h"
+#include "core/StringUtils.h"
 #include "core/Translator.h"
 #include "engine/issues/NetworkIssue.h"
+#include "engine/network/Channel.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/MeshVolume.h"
 #include "math/Quat.h"
@@ -274,4 +276,13 @@ void PortalActor::UpdateGoalPoints() {
 bool IsPortalExit::S_IncludeObject(const SimObject* object) {
     const auto* portal = dynamic_cast<const PortalActor*>(object);
     return portal != nullptr && portal->IsExit();
+}
+
+void PortalActor::Dump(const std::string& folder, int number) const {
+    NetworkActor::Dump(folder, number);
+    if (!IsExit()) return;
+    const std::string prefix = "DBG_" + ToString<int>(number) + "_";
+    for (const Channel* channel : GetInChannels()) channel->DumpImages(folder, prefix);
+    // The goals' cost-tree files join here once the goal build gives the
+    // portal its goals.
 }

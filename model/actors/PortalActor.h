@@ -41,6 +41,9 @@ public:
     // goal edges and the goal line.
     void HandleAttributeChange(const Attribute& attribute, const AttributeData& oldValue) override;
     int GetActorType() const override { return 3; }
+    // The object's file; for an exit also each in-channel's images, named
+    // "DBG_<number>_...".
+    void Dump(const std::string& folder, int number) const override;
 
     // The floor, once, when there is one.
     void ForEachNetworkConnectedGlobalID(GlobalIDFunction function) const override;
