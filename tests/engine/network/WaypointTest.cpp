@@ -10,6 +10,7 @@
 #include "engine/servers/Controller.h"
 #include "engine/servers/Processor.h"
 #include "engine/servers/Target.h"
+#include "engine/servers/VirtualMarshal.h"
 #include "engine/simulation/Clock.h"
 #include "math/FineRandomGenerator.h"
 #include "model/Settings.h"
@@ -773,4 +774,83 @@ TEST(Waypoint, KindsFileThemselvesInTheirOwnAndTheWaypointTables) {
     std::unique_ptr<SimObject> detached = store->DetachObject(server);
     EXPECT_TRUE(store->GetTable<ServerWaypoint>().empty());
     EXPECT_EQ(store->GetTable<Waypoint>().size(), 2u);
+}
+
+// ------------------------------------------------------------ with the agent's link
+
+TEST(Waypoint, AgentsPassThroughAVirtualMarshalInAdmissionOrder) {
+    Store store;
+    PlainWaypoint& waypoint = *AddWaypoint(store);
+    waypoint.SetAnchor(std::make_shared<Anchor>(Vec3f(0, 0, 0), Vec3f(2, 0, 0)));
+    auto marshal = std::make_unique<VirtualMarshal>();
+    marshal->SetPlaceAgents(false);
+    waypoint.SetMarshal(std::move(marshal));
+    auto gate = std::make_shared<RequestController>(ControllerEnums::CommandClose);
+    waypoint.SetGateController(gate);
+    const Settings settings;
+    ASSERT_TRUE(waypoint.Init(&settings));
+    Agent a(nullptr, 1);
+    Agent b(nullptr, 2);
+    Agent c(nullptr, 3);
+    for (Agent* agent : {&c, &a, &b}) agent->SetTargetWaypoint(&waypoint, 0);
+    EXPECT_EQ(waypoint.GetPendingAgents().size(), 3u);
+    EXPECT_EQ(a.GetRegisteredWaypointID(), waypoint.GetID());
+
+    // One frame of the protocol: move, process, update, controllers.
+    const auto frame = [&waypoint](int number) {
+        const Clock clock = AtFrame(number);
+        pxpl::WorkUnitVector units;
+        waypoint.MoveAgents(clock, units);
+        waypoint.ProcessAgents(clock);
+        waypoint.Update(clock, nullptr);
+        waypoint.UpdateControllers(clock);
+    };
+    frame(1);
+    frame(2);
+    // The gate holds them all.
+    for (Agent* agent : {&a, &b, &c}) EXPECT_EQ(agent->GetActivityState(), Agent::ActivityQueueHeld);
+    EXPECT_EQ(waypoint.GetQueueCount(), 3);
+    EXPECT_TRUE(waypoint.IsBlockedForAgent(&a));
+    std::vector<Agent*> order;
+    waypoint.GetMarshal()->AppendAgents(order);
+    EXPECT_EQ(order, (std::vector<Agent*>{&a, &b, &c}));
+
+    // Opened: served and released in the same pass, and through their link
+    // they leave the marshal.
+    gate->AddOpenRequest();
+    frame(3);
+    EXPECT_EQ(waypoint.GetReleasedThisFrame(), 0);  // counted, then restarted by Update
+    EXPECT_EQ(waypoint.GetProcessor()->GetTotalCompleted(), 3);
+    EXPECT_EQ(waypoint.GetMarshal()->GetAgentCount(), 0);
+    EXPECT_EQ(waypoint.GetQueueAndApproachCount(), 0);
+    for (Agent* agent : {&a, &b, &c}) {
+        EXPECT_EQ(agent->GetActivityState(), Agent::ActivityFree);
+        EXPECT_EQ(agent->GetLastWaypoint(), &waypoint);
+        EXPECT_EQ(agent->GetTargetWaypoint(), nullptr);
+        EXPECT_EQ(agent->GetRegisteredWaypointID(), -1);
+        EXPECT_FALSE(waypoint.HasAgent(agent));
+    }
+}
+
+TEST(Waypoint, ChangingTargetWhileQueuedLeavesMarshalAndProcessor) {
+    Store store;
+    PlainWaypoint& first = *AddWaypoint(store);
+    PlainWaypoint& second = *AddWaypoint(store);
+    first.SetMarshal(std::make_unique<VirtualMarshal>());
+    second.SetMarshal(std::make_unique<VirtualMarshal>());
+    first.SetReleaseWhenDone(false);
+    Agent agent(nullptr, 5);
+    agent.SetTargetWaypoint(&first, 0);
+    pxpl::WorkUnitVector units;
+    first.MoveAgents(AtFrame(1), units);
+    first.ProcessAgents(AtFrame(1));
+    ASSERT_TRUE(first.GetProcessor()->HasAgent(&agent));
+
+    agent.SetTargetWaypoint(&second, 0);
+    EXPECT_FALSE(first.HasAgent(&agent));
+    EXPECT_EQ(first.GetMarshal()->GetAgentCount(), 0);
+    EXPECT_EQ(first.GetProcessor()->GetAgentCount(), 0);
+    EXPECT_FALSE(agent.IsLocked());
+    EXPECT_EQ(second.GetPendingAgents().size(), 1u);
+    EXPECT_EQ(agent.GetActivityState(), Agent::ActivityFree);
 }
