@@ -12,6 +12,12 @@ namespace vq {
 // compares is the volume of a box's bounding sphere, not the box's own
 // volume. Data values are stored by copy and compared with ==. The tree owns
 // its nodes; it is not thread-safe.
+//
+// Nodes that leave the tree (RemoveAll, underfull nodes, a collapsed root)
+// are kept on a spare list and handed out again before any new allocation,
+// so a tree that is emptied and refilled every frame stops allocating once
+// it has reached its working size. The shape of the tree never depends on
+// which node memory it got.
 template <class Data, class Coord, int Dims, class Real = Coord, int MaxEntries = 8,
           int MinEntries = MaxEntries / 2>
 class RTree {
@@ -40,16 +46,21 @@ public:
     };
 
     RTree() : root_(NewRootLeaf()), unitSphereVolume_(UnitSphereVolume()) {}
-    RTree(RTree&& other) : root_(NewRootLeaf()), unitSphereVolume_(other.unitSphereVolume_) {
-        std::swap(root_, other.root_);
-    }
+    RTree(RTree&& other) : root_(NewRootLeaf()), unitSphereVolume_(other.unitSphereVolume_) { Swap(other); }
     RTree& operator=(RTree&& other) {
-        std::swap(root_, other.root_);
+        Swap(other);
         return *this;
     }
     RTree(const RTree&) = delete;
     RTree& operator=(const RTree&) = delete;
-    virtual ~RTree() { FreeTree(root_); }
+    virtual ~RTree() {
+        DeleteTree(root_);
+        while (spare_ != nullptr) {
+            Node* next = spare_->branch[0].child;
+            delete spare_;
+            spare_ = next;
+        }
+    }
 
     void Insert(const Coord min[Dims], const Coord max[Dims], const Data& data) {
         Branch b;
@@ -62,18 +73,18 @@ public:
     // Answers true when no such entry was found.
     bool Remove(const Coord min[Dims], const Coord max[Dims], const Data& data) {
         const Rect rect = MakeRect(min, max);
-        std::vector<Node*> orphans;
-        if (RemoveRec(rect, data, root_, orphans)) return true;
+        orphans_.clear();
+        if (RemoveRec(rect, data, root_, orphans_)) return true;
         // Reinsert the entries of underfull nodes, the node orphaned last first.
-        while (!orphans.empty()) {
-            Node* node = orphans.back();
-            orphans.pop_back();
+        while (!orphans_.empty()) {
+            Node* node = orphans_.back();
+            orphans_.pop_back();
             for (int i = 0; i < node->count; ++i) InsertBranch(node->branch[i], node->level);
-            delete node;
+            ReleaseNode(node);
         }
         if (root_->count == 1 && root_->IsInternal()) {
             Node* child = root_->branch[0].child;
-            delete root_;
+            ReleaseNode(root_);
             root_ = child;
         }
         return false;
@@ -89,13 +100,18 @@ public:
         return found;
     }
 
-    // Frees every node and starts again with an empty root leaf.
+    // Empties the tree (its nodes go to the spare list) and starts again
+    // with an empty root leaf.
     void RemoveAll() {
-        FreeTree(root_);
+        ReleaseTree(root_);
         root_ = NewRootLeaf();
     }
 
     const Node& GetRoot() const { return *root_; }
+    // Nodes taken from the heap over the tree's life, and those of them now
+    // waiting on the spare list.
+    long long GetAllocatedNodeCount() const { return allocatedNodes_; }
+    long long GetSpareNodeCount() const { return spareNodes_; }
     Real GetUnitSphereVolume() const { return unitSphereVolume_; }
 
     // Volume of the box's bounding sphere.
@@ -127,15 +143,55 @@ private:
         return static_cast<Real>(static_cast<float>(std::round(v * 1e6) / 1e6));
     }
 
-    static Node* NewRootLeaf() {
-        Node* n = new Node;
+    void Swap(RTree& other) {
+        std::swap(spare_, other.spare_);
+        std::swap(allocatedNodes_, other.allocatedNodes_);
+        std::swap(spareNodes_, other.spareNodes_);
+        std::swap(root_, other.root_);
+    }
+
+    // A node with no branches and level -1, from the spare list when it
+    // has one.
+    Node* NewNode() {
+        Node* n = spare_;
+        if (n != nullptr) {
+            spare_ = n->branch[0].child;
+            --spareNodes_;
+            n->branch[0].child = nullptr;
+        } else {
+            n = new Node;
+            ++allocatedNodes_;
+        }
+        n->count = 0;
+        n->level = -1;
+        return n;
+    }
+
+    Node* NewRootLeaf() {
+        Node* n = NewNode();
         n->level = 0;
         return n;
     }
 
-    static void FreeTree(Node* node) {
+    // The spare list is linked through the first branch's child.
+    void ReleaseNode(Node* node) {
+        node->count = 0;
+        node->level = -1;
+        node->branch[0].child = spare_;
+        spare_ = node;
+        ++spareNodes_;
+    }
+
+    void ReleaseTree(Node* node) {
         if (node->IsInternal()) {
-            for (int i = 0; i < node->count; ++i) FreeTree(node->branch[i].child);
+            for (int i = 0; i < node->count; ++i) ReleaseTree(node->branch[i].child);
+        }
+        ReleaseNode(node);
+    }
+
+    static void DeleteTree(Node* node) {
+        if (node->IsInternal()) {
+            for (int i = 0; i < node->count; ++i) DeleteTree(node->branch[i].child);
         }
         delete node;
     }
@@ -169,7 +225,7 @@ private:
     void InsertBranch(const Branch& b, int level) {
         Node* sibling = nullptr;
         if (InsertRec(b, root_, sibling, level)) {
-            Node* newRoot = new Node;
+            Node* newRoot = NewNode();
             newRoot->level = root_->level + 1;
             Branch first;
             first.rect = NodeCover(root_);
@@ -259,7 +315,7 @@ private:
 
         ChoosePartition(p);
 
-        newNode = new Node;
+        newNode = NewNode();
         newNode->level = level;
         node->level = level;
         for (int i = 0; i < Partition::kTotal; ++i) {
@@ -405,8 +461,13 @@ private:
         return true;
     }
 
+    Node* spare_ = nullptr;
+    long long allocatedNodes_ = 0;
+    long long spareNodes_ = 0;
     Node* root_;
     Real unitSphereVolume_;
+    // Scratch of Remove, kept so that removals stop allocating.
+    std::vector<Node*> orphans_;
 };
 
 }  // namespace vq

@@ -230,3 +230,90 @@ TEST(RTree, RandomInsertsAndRemovesMatchABruteForceIndex) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tree's shape as text: levels, counts, rectangles and data, depth first.
+void Describe(const Tree::Node& node, std::vector<double>& out) {
+    out.push_back(node.level);
+    out.push_back(node.count);
+    for (int i = 0; i < node.count; ++i) {
+        const Tree::Branch& b = node.branch[i];
+        out.insert(out.end(), b.rect.min, b.rect.min + 3);
+        out.insert(out.end(), b.rect.max, b.rect.max + 3);
+        if (node.IsLeaf()) {
+            out.push_back(b.data);
+        } else {
+            Describe(*b.child, out);
+        }
+    }
+}
+
+std::vector<double> Shape(const Tree& tree) {
+    std::vector<double> out;
+    Describe(tree.GetRoot(), out);
+    return out;
+}
+
+void FillGrid(Tree& tree, int n) {
+    for (int i = 0; i < n; ++i) {
+        const Box b = UnitBoxAt((i * 37) % 101, (i * 11) % 7, (i * 5) % 13);
+        tree.Insert(b.min, b.max, i);
+    }
+}
+
+}  // namespace
+
+TEST(RTree, NodesAreReusedAfterRemoveAllAndTheTreeComesOutTheSame) {
+    Tree tree;
+    FillGrid(tree, 500);
+    const std::vector<double> first = Shape(tree);
+    const long long allocated = tree.GetAllocatedNodeCount();
+    EXPECT_GT(allocated, 60);
+    EXPECT_EQ(tree.GetSpareNodeCount(), 0);
+
+    for (int round = 0; round < 3; ++round) {
+        tree.RemoveAll();
+        EXPECT_EQ(tree.GetSpareNodeCount(), allocated - 1);  // all but the new root
+        EXPECT_EQ(tree.GetRoot().count, 0);
+        EXPECT_EQ(tree.GetRoot().level, 0);
+        FillGrid(tree, 500);
+        EXPECT_EQ(tree.GetAllocatedNodeCount(), allocated);
+        EXPECT_EQ(Shape(tree), first);
+        CheckTree(tree);
+    }
+
+    // A smaller fill leaves spares; a larger one allocates only the rest.
+    tree.RemoveAll();
+    FillGrid(tree, 100);
+    EXPECT_EQ(tree.GetAllocatedNodeCount(), allocated);
+    EXPECT_GT(tree.GetSpareNodeCount(), 0);
+    tree.RemoveAll();
+    FillGrid(tree, 1000);
+    EXPECT_GT(tree.GetAllocatedNodeCount(), allocated);
+    EXPECT_EQ(CheckTree(tree).size(), 1000u);
+}
+
+TEST(RTree, NodesFreedByRemovalAreReused) {
+    Tree tree;
+    FillGrid(tree, 200);
+    // Removing everything shrinks the tree node by node; the freed nodes
+    // wait on the spare list and serve the next fill.
+    for (int i = 0; i < 200; ++i) {
+        const Box b = UnitBoxAt((i * 37) % 101, (i * 11) % 7, (i * 5) % 13);
+        ASSERT_FALSE(tree.Remove(b.min, b.max, i));
+    }
+    EXPECT_EQ(tree.GetRoot().count, 0);
+    EXPECT_EQ(tree.GetRoot().level, 0);
+    const long long allocated = tree.GetAllocatedNodeCount();
+    EXPECT_EQ(tree.GetSpareNodeCount(), allocated - 1);
+    FillGrid(tree, 200);
+    EXPECT_EQ(tree.GetAllocatedNodeCount(), allocated);
+
+    // A moved tree takes its spares along.
+    Tree moved(std::move(tree));
+    EXPECT_EQ(CheckTree(moved).size(), 200u);
+    moved.RemoveAll();
+    FillGrid(moved, 200);
+    EXPECT_EQ(moved.GetAllocatedNodeCount(), allocated);
+}
