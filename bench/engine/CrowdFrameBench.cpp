@@ -2,7 +2,7 @@
 // neighbours; the agents' own movement units; conflicts and floor height;
 // end: requests and bins) in an open room of 10,000 and 100,000 walking
 // agents at 0.5 and 1 agent per square metre, on 1, 2, 4 and 8 threads,
-// after a warm-up. Reports agent-steps per second, the parallel efficiency
+// after a warm-up (the large rooms run fewer frames). Reports agent-steps per second, the parallel efficiency
 // (rate / (threads x one-thread rate of the same room)), the milliseconds
 // per frame of each phase and the heap allocations per agent-step of the
 // crowd's own phases (the movement units are the agents').
@@ -23,7 +23,8 @@ namespace {
 
 using crowdtest::CrowdScene;
 
-constexpr int kWarmUpFrames = 30;
+// Warm-up frames: 30 for 10,000 agents, 10 for 100,000.
+int WarmUpFrames(int count) { return count > 10000 ? 10 : 30; }
 // The movement's id with the simulation's performance monitor.
 constexpr int kMovePhase = 18;
 
@@ -73,7 +74,7 @@ void BM_CrowdFrame(benchmark::State& state) {
     const int densityTenths = static_cast<int>(state.range(1));
     const int threads = static_cast<int>(state.range(2));
     Room room(count, densityTenths / 10.0, threads);
-    for (int f = 0; f < kWarmUpFrames; ++f) {
+    for (int f = 0; f < WarmUpFrames(count); ++f) {
         room.scene.Step();
         room.Retarget();
     }
@@ -81,6 +82,9 @@ void BM_CrowdFrame(benchmark::State& state) {
     SimulationPerformanceMonitor monitor;
     room.scene.crowd->SetMonitor(&monitor);
     long long crowdAllocations = 0;
+    long long startAllocations = 0;
+    long long conflictAllocations = 0;
+    long long endAllocations = 0;
     for (auto _ : state) {
         const long long start = BenchAllocationCount();
         room.scene.Start();
@@ -90,8 +94,15 @@ void BM_CrowdFrame(benchmark::State& state) {
             return room.scene.agents.size();
         });
         const long long moved = BenchAllocationCount();
-        room.scene.End();
-        crowdAllocations += (started - start) + (BenchAllocationCount() - moved);
+        room.scene.crowd->ResolveConflicts(room.scene.agents);
+        const long long resolved = BenchAllocationCount();
+        room.scene.crowd->EndUpdate(room.scene.agents);
+        room.scene.clock->SetCurrentFrame(room.scene.clock->GetCurrentFrame() + 1);
+        const long long ended = BenchAllocationCount();
+        startAllocations += started - start;
+        conflictAllocations += resolved - moved;
+        endAllocations += ended - resolved;
+        crowdAllocations += (started - start) + (ended - moved);
         state.PauseTiming();
         room.Retarget();
         state.ResumeTiming();
@@ -103,6 +114,9 @@ void BM_CrowdFrame(benchmark::State& state) {
     state.SetItemsProcessed(static_cast<std::int64_t>(agentSteps));
     state.counters["agent_steps_per_s"] = benchmark::Counter(agentSteps, benchmark::Counter::kIsRate);
     state.counters["crowd_allocs_per_agent_step"] = static_cast<double>(crowdAllocations) / agentSteps;
+    state.counters["start_allocs_per_frame"] = static_cast<double>(startAllocations) / frames;
+    state.counters["conflict_allocs_per_frame"] = static_cast<double>(conflictAllocations) / frames;
+    state.counters["end_allocs_per_frame"] = static_cast<double>(endAllocations) / frames;
     const ComponentTimes& times = monitor.GetComponentTimes();
     double total = 0.0;
     for (const int phase : {6, 7, 8, 9, 10, kMovePhase, 19, 20}) {
@@ -122,14 +136,14 @@ void BM_CrowdFrame(benchmark::State& state) {
 }
 
 // Agents, density x 10, threads; one thread first for each room.
+template <int Count>
 void Rooms(benchmark::internal::Benchmark* b) {
-    for (const int count : {10000, 100000}) {
-        for (const int density : {5, 10}) {
-            for (const int threads : {1, 2, 4, 8}) b->Args({count, density, threads});
-        }
+    for (const int density : {5, 10}) {
+        for (const int threads : {1, 2, 4, 8}) b->Args({Count, density, threads});
     }
 }
 
-BENCHMARK(BM_CrowdFrame)->Apply(Rooms)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdFrame)->Apply(Rooms<10000>)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CrowdFrame)->Apply(Rooms<100000>)->Iterations(5)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
