@@ -62,3 +62,13 @@ void WalkableActor::RemoveAgents(const AgentList& agents, const NetworkActor* to
     if (IsElsewhere(to, *this)) AddToPopulation(-static_cast<int>(agents.size()));
     NetworkActor::RemoveAgents(agents, to);
 }
+
+bool WalkableActor::PlaceAgent(Agent* agent) {
+    if (agent == nullptr) return false;
+    Vec3f position;
+    float heading = 0.0f;
+    if (!FindAgentPlacement(position, heading)) return false;
+    agent->SetPosition(position);
+    agent->SetHeading(heading);
+    return true;
+}

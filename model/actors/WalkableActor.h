@@ -143,6 +143,9 @@ public:
     // holds open. False for an empty box, without a generator (not
     // initialised), without a surface or map, or after 200 rejected points.
     bool FindAgentPlacement(Vec3f& position, float& heading) const;
+    // FindAgentPlacement written to the agent (position and heading); the
+    // agent is left as it was when no place is found.
+    bool PlaceAgent(Agent* agent) override;
 
     // The eight local-behaviour attributes floors, links, stairs and ramps
     // share, in their order (virtual surface to the speed-limit switch); each

@@ -3,6 +3,7 @@
 
 #include "attributes/BoolAttributeData.h"
 #include "engine/ObstacleMap.h"
+#include "engine/agents/Agent.h"
 #include "model/Settings.h"
 #include "model/actors/BarrierActor.h"
 #include "model/attrs/SettingsAttr.h"
@@ -163,6 +164,44 @@ TEST(WalkableObstacleMap, DumpWritesTheMapsPictureUnderACleanName) {
     // A folder that cannot be made: no file and no exception.
     floor->Dump((temp.path / "missing" / "deeper").string(), 5);
     EXPECT_FALSE(std::filesystem::exists(temp.path / "missing"));
+}
+
+TEST(WalkableObstacleMap, PlaceAgentWritesTheDrawnPlaceOrLeavesTheAgent) {
+    Store store;
+    Settings settings;
+    FloorActor* floor = AddFloor(*store, "F", MakePlate(0, 0, 4, 6, 1.0));
+    floor->Init(&settings);
+    Agent agent(nullptr, -1);
+    agent.SetPosition(Vec3f(-5, -5, -5));
+    agent.SetHeading(0.5f);
+    NetworkActor& actor = *floor;
+    EXPECT_FALSE(actor.PlaceAgent(&agent)) << "a floor without an obstacle map places nobody";
+    EXPECT_EQ(agent.GetPosition(), Vec3f(-5, -5, -5));
+    EXPECT_EQ(agent.GetHeading(), 0.5f);
+    EXPECT_FALSE(actor.PlaceAgent(nullptr));
+
+    floor->ResetObstacleMap();
+    floor->CompleteObstacleMap();
+    // The agent gets exactly what the actor's next draw gives.
+    floor->Fini();
+    floor->Init(&settings);
+    Vec3f expected;
+    float expectedHeading = 0.0f;
+    ASSERT_TRUE(floor->FindAgentPlacement(expected, expectedHeading));
+    floor->Fini();
+    floor->Init(&settings);
+    ASSERT_TRUE(actor.PlaceAgent(&agent));
+    EXPECT_EQ(agent.GetPosition(), expected);
+    EXPECT_EQ(agent.GetHeading(), expectedHeading);
+
+    // Virtual: no map needed, mid-height, 0.2 m inside the box.
+    FloorActor* hall = AddFloor(*store, "V", MakePlate(0, 0, 4, 6, 1.0));
+    Set<BoolAttributeData>(*hall, WA::IsVirtual::kAttributeID, true);
+    hall->Init(&settings);
+    ASSERT_TRUE(static_cast<NetworkActor*>(hall)->PlaceAgent(&agent));
+    EXPECT_FLOAT_EQ(agent.GetPosition().y, 1.0f);
+    EXPECT_GE(agent.GetPosition().x, 0.2f);
+    EXPECT_LE(agent.GetPosition().z, 5.8f);
 }
 
 TEST(WalkableObstacleMap, PlacementDrawsOpenPointsFromTheActorsGenerator) {
