@@ -67,6 +67,9 @@ public:
     bool IsCancelled() const { return cancelled_.load(); }
     void SetCancelled(bool cancelled) { cancelled_.store(cancelled); }
     bool IsBusy() const { return busy_.load(); }
+    // Every for-each over a range clears the mark first (an empty range
+    // too); pools without one ignore it.
+    virtual void ClearCancellationMark() {}
     int GetThreadCount() const { return threadCount_; }
 
     // Thread count of new pools; 0 unless changed.

@@ -50,6 +50,7 @@ private:
 
 template <class It, class Fn>
 void WindowsThreadPool::ProcessForEachInternal(It first, It last, Fn&& function) {
+    ClearCancellationMark();
     if constexpr (std::random_access_iterator<It>) {
         const auto count = std::distance(first, last);
         if (count <= 0) return;

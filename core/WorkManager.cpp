@@ -31,7 +31,7 @@ void WorkManager::StartBar(const std::string& title, bool canCancel, int count) 
     if (!ProgressBar::HasDriver()) return;
     bar_.Start(title, count > 0 ? static_cast<std::size_t>(count) : 0, canCancel);
     SetProgressFunction([this](int finished) {
-        if (bar_.IsCancelled()) return false;
+        if (IsCancellationMarked() || bar_.IsCancelled()) return false;
         bar_.SetProgress(finished > 0 ? static_cast<std::size_t>(finished) : 0);
         return true;
     });

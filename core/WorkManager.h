@@ -3,6 +3,7 @@
 #include "core/ProgressBar.h"
 #include "core/WindowsThreadPool.h"
 
+#include <atomic>
 #include <string>
 
 // The thread pool the rest of the system holds: a parallel pool that logs how
@@ -27,6 +28,12 @@ public:
     // Finishes the bar and removes the pool's progress function.
     void EndBar();
 
+    // While set, the bar's step answers false (a cancellable run stops).
+    // Cleared by every for-each over a range.
+    void SetCancellationMark() { cancellationMark_.store(true); }
+    bool IsCancellationMarked() const { return cancellationMark_.load(); }
+    void ClearCancellationMark() override { cancellationMark_.store(false); }
+
 protected:
     // With a driver installed: starts the bar and makes it the pool's
     // progress function, cancellable as asked. Without one: nothing.
@@ -34,4 +41,5 @@ protected:
 
 private:
     ProgressBar bar_;
+    std::atomic<bool> cancellationMark_{false};
 };

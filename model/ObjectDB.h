@@ -35,6 +35,7 @@ class GroupObject;
 class ObjectFilter;
 class Selection;
 class AttributeData;
+class Agent;
 class Body;
 
 namespace vq {
@@ -165,6 +166,9 @@ public:
     // without kinds take any subtype); answers how many.
     int GetObjectIDs(int type, std::vector<int>& out) const;
     int GetObjectIDs(int type, int subtype, std::vector<int>& out) const;
+    // Appends the agents of the run, ascending by id, after what the list
+    // holds; answers how many (0 without agents, the list untouched).
+    std::int64_t AppendAgents(std::vector<Agent*>& agents) const;
 
     // --- typed look-ups over the tables (T: a bound class, or SimObject for
     // every object); they change nothing and append to the caller's lists.

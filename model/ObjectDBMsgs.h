@@ -19,6 +19,9 @@ class SimObject;
 
 struct ObjectDBMsgEnums {
     enum MsgType : std::int32_t {
+        // Sent by the crowd of a run (engine/crowd/AgentMsgs.h).
+        AgentAddMsgType = 1,
+        AgentRemoveMsgType = 2,
         ObjectAddMsgType = 3,
         ObjectPreRemoveMsgType = 4,
         ObjectRemoveMsgType = 5,

@@ -600,22 +600,6 @@ const LevelOfService& Agent::GetForwardLevelOfService() const { return echo_->Ge
 
 // ------------------------------------------------------------ run
 
-const Clock& Agent::GetClock() const {
-    // The crowd's clock joins with the crowd.
-    static const Clock defaultClock;
-    return defaultClock;
-}
-
-void Agent::ExitSimulation() {
-    // The crowd's exit request joins with the crowd.
-    exitState_ = ExitExited;
-}
-
-void Agent::RemoveWithIssue(const std::shared_ptr<Issue>&) {
-    // The crowd's removal request joins with the crowd.
-    exitState_ = ExitRemovedWithIssue;
-}
-
 void Agent::CaptureEcho() { echo_->Capture(this); }
 
 void Agent::ComputeEchoSpace() { echo_->ComputeSpace(); }

@@ -373,13 +373,25 @@ public:
     // --- run
 
     const std::shared_ptr<Crowd>& GetCrowd() const { return crowd_; }
+    // Set by the crowd when the agent joins; cleared when it leaves.
+    void SetCrowd(std::shared_ptr<Crowd> crowd);
     // The crowd's clock; outside a crowd one process-wide default clock
     // (0.2 s, every frame 0) that nothing changes.
     const Clock& GetClock() const;
-    // Exit state 1 (the crowd's removal joins with the crowd).
+    // Asks the crowd (when in one) to let the agent leave at its next
+    // request phase; exit state 1.
     void ExitSimulation();
-    // Exit state 2 (the crowd's removal and report join with the crowd).
+    // Asks the crowd (when in one) to remove the agent and keep the issue;
+    // exit state 2.
     void RemoveWithIssue(const std::shared_ptr<Issue>& issue);
+    // The crowd's bins: whether the agent is in them, and where.
+    bool IsBinned() const { return binned_; }
+    const Vec3f& GetBinnedPosition() const { return binnedPosition_; }
+    void SetBinned(const Vec3f& position);
+    void ClearBinned() { binned_ = false; }
+    // The neighbour pass of the echo through the crowd's bins; without a
+    // crowd the echo finds no candidates.
+    void FindEchoNeighbours();
 
     // --- locomotion
 
@@ -468,6 +480,8 @@ private:
     std::string creationLabel_;
     std::int32_t queueTime_ = 0;
     std::shared_ptr<Crowd> crowd_;
+    Vec3f binnedPosition_;
+    bool binned_ = false;
     Network* assignedNetwork_ = nullptr;
     Network* currentNetwork_ = nullptr;
     std::unique_ptr<AgentRecorder> recorder_;

@@ -4,6 +4,7 @@
 #include "engine/agents/Agent.h"
 
 #include "engine/agents/AgentIssue.h"
+#include "engine/crowd/Crowd.h"
 #include "engine/events/ActionCommand.h"
 #include "engine/events/ActionLog.h"
 #include "engine/locomotion/AgentEcho.h"
@@ -74,8 +75,8 @@ void Agent::ApplyPendingActions() {
             const SimObject* source = db != nullptr ? db->GetObject(command->GetSourceObjectID()) : nullptr;
             AgentIssue::SetActionSourceGlobalID(*issue, source != nullptr ? source->GetGlobalID() : px::GlobalID());
             AgentIssue::SetActionSourceType(*issue, command->GetActionSource());
-            // Reporting the issue to the crowd's run issues comes with the
-            // crowd; an agent outside a crowd drops it.
+            // Into the crowd's run issues; an agent outside a crowd drops it.
+            if (crowd_) crowd_->AddIssue(issue);
         }
         if (keep && record) appliedActionRecords_.push_back(std::move(record));
     }

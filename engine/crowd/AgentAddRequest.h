@@ -2,23 +2,28 @@
 
 #include "math/Vec3f.h"
 
+#include <memory>
+
 class Agent;
 class NetworkActor;
 
-// One queued addition to the crowd. The request owns its agent until the
-// crowd's request phase applies it: from then on the agent belongs to the
-// object store (added) or is deleted (discarded). Kept by value in the
-// crowd's request list; whoever drops an unapplied request deletes its agent.
+// One queued addition: the new agent (owned until the request is applied)
+// and where it is to go.
 struct AgentAddRequest {
-    // Never null in a queued request; not yet in any object store.
-    Agent* agent = nullptr;
-    // Start position and heading (radians), read only with hasPosition.
+    std::unique_ptr<Agent> agent;
     Vec3f position;
     float heading = 0.0f;
-    // The actor to place the agent on; not owned, may be null.
+    // Not owned; null places on the walkable actor below the position.
     NetworkActor* actor = nullptr;
+    // The request carries position and heading.
     bool hasPosition = false;
-    // Placed on the actor or, without one, on the walkable actor found
-    // below the position.
+    // Placed on the actor, or on the floor found below the position.
     bool place = false;
+
+    AgentAddRequest();
+    AgentAddRequest(std::unique_ptr<Agent> newAgent, const Vec3f& at, float headingAt, NetworkActor* onActor,
+                    bool withPosition, bool placed);
+    AgentAddRequest(AgentAddRequest&&) noexcept;
+    AgentAddRequest& operator=(AgentAddRequest&&) noexcept;
+    ~AgentAddRequest();
 };

@@ -5,6 +5,7 @@
 #include "engine/network/Connector.h"
 #include "engine/ObstacleMap.h"
 #include "engine/agents/Agent.h"
+#include "engine/crowd/Crowd.h"
 #include "engine/servers/Target.h"
 #include "model/actors/WalkableActor.h"
 
@@ -317,6 +318,19 @@ void AgentEcho::FindNeighbours(std::vector<Agent*>& candidates) {
     }
     ComputeDensity();
     PredictCollisions();
+}
+
+void AgentEcho::FindNeighbours(const Crowd* crowd) {
+    // One list per worker thread: the pass allocates nothing once it has grown.
+    thread_local std::vector<Agent*> candidates;
+    candidates.clear();
+    if (!ignoresNeighbors_ && crowd != nullptr) {
+        const float reach = lookAhead_;
+        const BoundingBoxImpl<Vec3f> box(Vec3f(position_.x - reach, position_.y - 1.5f, position_.z - reach),
+                                         Vec3f(position_.x + reach, position_.y + 1.5f, position_.z + reach));
+        crowd->GetAgentsInBox(box, candidates);
+    }
+    FindNeighbours(candidates);
 }
 
 void AgentEcho::SelectNeighbours(const std::vector<Agent*>& candidates, float radius) {

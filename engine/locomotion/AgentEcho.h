@@ -10,6 +10,7 @@
 
 class Agent;
 class AgentEcho;
+class Crowd;
 class ObstacleMap;
 class WalkableActor;
 
@@ -146,6 +147,11 @@ public:
     // them, then orders the neighbours by squared distance (ties by agent
     // id); then the densities and the collisions. Sorts candidates in place.
     void FindNeighbours(std::vector<Agent*>& candidates);
+    // The neighbour pass with the candidates the crowd's bins hold in the
+    // box of x and z within the look-ahead, y within 1.5 m, of the position;
+    // an echo that ignores neighbours asks nothing. Candidates go into a
+    // per-thread list that keeps its capacity.
+    void FindNeighbours(const Crowd* crowd);
     // Appends the candidates within radius that this agent can see (each
     // candidate's echo is read, never the agent), then their angles.
     void SelectNeighbours(const std::vector<Agent*>& candidates, float radius);
