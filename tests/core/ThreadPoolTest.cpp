@@ -530,3 +530,35 @@ TEST(WorkUnit, KindsCallTheirFunctionsAndClone) {
 }
 
 }  // namespace
+
+TEST(ThreadPool, ForEachIgnoresAFalseAnswerUnlessCancellableAndKeepsTheFlagForNestedRuns) {
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        pxpl::WindowsThreadPool pool;
+        pool.Init(threads);
+        std::vector<int> items = Iota(50);
+        std::atomic<int> visited{0};
+
+        // Not cancellable: every item is visited.
+        pool.SetProgressFunction([](int) { return false; });
+        pool.ProcessForEachInternal(items.begin(), items.end(), [&](int) { ++visited; });
+        EXPECT_EQ(visited.load(), 50);
+        EXPECT_FALSE(pool.IsCancelled());
+
+        // A run nested in an item leaves the flag as the outer run has it.
+        pool.ClearProgressFunction();
+        std::vector<int> one{0};
+        bool keptInside = false;
+        pool.ProcessForEachInternal(one.begin(), one.end(), [&](int) {
+            pool.SetCancelled(true);
+            std::vector<int> inner = Iota(3);
+            pool.ProcessForEachInternal(inner.begin(), inner.end(), [](int) {});
+            keptInside = pool.IsCancelled();
+        });
+        EXPECT_TRUE(keptInside);
+        EXPECT_TRUE(pool.IsCancelled());
+        // The next outermost run clears it.
+        pool.ProcessForEachInternal(items.begin(), items.begin() + 1, [](int) {});
+        EXPECT_FALSE(pool.IsCancelled());
+    }
+}

@@ -218,3 +218,39 @@ TEST_F(WorkManagerTest, AFailingUnitStillEndsTheBar) {
 }
 
 }  // namespace
+
+TEST_F(WorkManagerTest, EveryForEachClearsTheCancellationMark) {
+    Bar bar;
+    ProgressBar::SetDriver(std::make_unique<ScriptedBar>(bar));
+    for (const int threads : {1, 4}) {
+        SCOPED_TRACE(threads);
+        WorkManager manager;
+        manager.Init(threads, true);
+
+        // While marked, the bar's step answers false: a cancellable run stops.
+        manager.SetCancellationMark();
+        Counts counts;
+        pxpl::WorkUnitVector units;
+        for (int i = 0; i < 10; ++i) units.push_back(new CountingUnit(counts));
+        manager.ProcessListWithProgress("Marked", true, units);
+        EXPECT_TRUE(manager.IsCancelled());
+        EXPECT_EQ(0, counts.finished.load());
+        EXPECT_TRUE(manager.IsCancellationMarked()) << "runs of units leave the mark";
+
+        // An empty for-each clears the mark and nothing else.
+        std::vector<int> none;
+        manager.ProcessForEachInternal(none.begin(), none.end(), [](int) { ADD_FAILURE(); });
+        EXPECT_FALSE(manager.IsCancellationMarked());
+        EXPECT_TRUE(manager.IsCancelled());
+
+        // So does one with items, which as the outermost run also clears
+        // the cancelled flag.
+        manager.SetCancellationMark();
+        std::vector<int> items(20, 1);
+        std::atomic<int> visited{0};
+        manager.ProcessForEachInternal(items.begin(), items.end(), [&](int) { ++visited; });
+        EXPECT_EQ(20, visited.load());
+        EXPECT_FALSE(manager.IsCancellationMarked());
+        EXPECT_FALSE(manager.IsCancelled());
+    }
+}
