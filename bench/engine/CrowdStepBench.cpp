@@ -30,6 +30,10 @@ std::atomic<long long> gAllocations{0};
 
 }  // namespace
 
+// Shared with the other benchmarks of this program.
+long long BenchAllocationCount();
+long long BenchAllocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+
 void* operator new(std::size_t size) { return Acquire(size); }
 void* operator new[](std::size_t size) { return Acquire(size); }
 void operator delete(void* p) noexcept { Release(p); }

@@ -115,6 +115,8 @@ void Crowd::RemoveAgent(Agent* agent) {
         AgentRemoveMsg message(agent, floor);
         db->SendMsg(message);
     }
+    // No waypoint may keep the agent past this phase.
+    agent->ReleaseTargetWaypoint();
     UnbinAgent(agent);
     agent->SetCrowd(nullptr);
     {

@@ -203,4 +203,11 @@ private:
     std::vector<Agent*> failing_;
 
     // --- placement and conflicts (CrowdPlacement.cpp, CrowdConflicts.cpp)
+    // The walkable actor nearest below the position within a metre (ties:
+    // the lower id), or null.
+    NetworkActor* FindWalkableBelow(const Vec3f& position) const;
+    // The conflict pass's handled set (an open-addressed table of agent
+    // ids, -1 free) and candidates, kept so the pass does not allocate.
+    std::vector<std::int32_t> handledSlots_;
+    std::vector<Agent*> conflictCandidates_;
 };

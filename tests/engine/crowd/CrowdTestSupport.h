@@ -41,9 +41,10 @@ public:
     ObjectDB& Db() const { return *project.GetObjectDB(); }
 
     // A flat floor over the rectangle, mapped at cellSize with the obstacle
-    // plates; virtualFloor makes it a virtual actor.
-    FloorActor* AddFloor(double x0, double z0, double x1, double z1, const std::vector<CrowdHarness::Plate3>& obstacles = {},
-                         double cellSize = 0.1, bool virtualFloor = false) {
+    // plates kept buffer clear; virtualFloor makes it a virtual actor.
+    FloorActor* AddFloor(double x0, double z0, double x1, double z1,
+                         const std::vector<CrowdHarness::Plate3>& obstacles = {}, double cellSize = 0.1,
+                         bool virtualFloor = false, double buffer = 0.2) {
         auto* floor = static_cast<FloorActor*>(
             Db().AddObject(std::make_unique<FloorActor>(px::GlobalID(), -1, std::string("Floor"))));
         floor->SetGeometry(Plate(x0, z0, x1, z1).get(), false);
@@ -55,7 +56,7 @@ public:
             geometries.push_back(shapes.back().get());
         }
         auto map = std::make_unique<ObstacleMap>();
-        if (map->Build(floor, geometries, cellSize, 0.2)) {
+        if (map->Build(floor, geometries, cellSize, buffer)) {
             map->Finish();
             floor->GetWalkableSurface()->SetObstacleMap(std::move(map));
         }
