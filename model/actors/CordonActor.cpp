@@ -5,6 +5,7 @@
 #include "attributes/SingleValueAttributeData.h"
 #include "attributes/kinds/EnumAttributeData.h"
 #include "engine/agents/Agent.h"
+#include "engine/crowd/Crowd.h"
 #include "geometry/MeshGeometry.h"
 #include "math/Tri3d.h"
 #include "model/attrs/CordonActorAttr.h"
@@ -246,9 +247,9 @@ bool CordonActor::DeleteCompile() {
     return true;
 }
 
-void CordonActor::CountCrossings(const Crowd&) {
-    // TODO(i45): ask the crowd's bin for the agents in the counting box.
+void CordonActor::CountCrossings(const Crowd& crowd) {
     candidates_.clear();
+    crowd.GetAgentsInBox(countingBox_, candidates_);
     CountCrossings(candidates_);
 }
 

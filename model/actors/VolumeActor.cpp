@@ -3,6 +3,7 @@
 #include "attributes/BoolAttributeData.h"
 #include "attributes/SingleValueAttributeData.h"
 #include "engine/agents/Agent.h"
+#include "engine/crowd/Crowd.h"
 #include "geometry/MeshGeometry.h"
 #include "geometry/MeshVolume.h"
 #include "math/Tri3d.h"
@@ -84,9 +85,10 @@ bool VolumeActor::DeleteCompile() {
     return true;
 }
 
-void VolumeActor::UpdateAgentsInside(const Crowd&) {
-    // TODO(i45): ask the crowd's bin for the agents in the body's box.
+void VolumeActor::UpdateAgentsInside(const Crowd& crowd) {
     candidates_.clear();
+    UpdateHandles();
+    if (const Body* body = GetBody()) crowd.GetAgentsInBox(body->GetBoundingBoxf(), candidates_);
     UpdateAgentsInside(candidates_);
 }
 
