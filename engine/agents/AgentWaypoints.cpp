@@ -55,6 +55,12 @@ void Agent::ReleaseTargetWaypoint() {
     targetWaypointValue_ = -1;
 }
 
+void Agent::LeaveRouteNetwork() {
+    Waypoint* target = targetWaypoint_;
+    ReleaseTargetWaypoint();
+    if (target != nullptr) target->ForgetAgent(this);
+}
+
 void Agent::WriteWaypoint(vq::Log& log, const Waypoint* waypoint) const {
     if (waypoint == nullptr) {
         log.WriteText(Translator::Translate("ctxDefault", "<null>"));

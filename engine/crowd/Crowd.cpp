@@ -116,7 +116,7 @@ void Crowd::RemoveAgent(Agent* agent) {
         db->SendMsg(message);
     }
     // No waypoint may keep the agent past this phase.
-    agent->ReleaseTargetWaypoint();
+    agent->LeaveRouteNetwork();
     UnbinAgent(agent);
     agent->SetCrowd(nullptr);
     {

@@ -376,6 +376,12 @@ bool Waypoint::HasAgent(const Agent* agent) const {
     return (marshal_ && marshal_->HasAgent(agent)) || processor_->HasAgent(agent);
 }
 
+void Waypoint::ForgetAgent(Agent* agent) {
+    if (agent == nullptr) return;
+    RemoveAgent(agent);
+    if (processor_->HasAgent(agent)) processor_->RemoveAgent(agent);
+}
+
 void Waypoint::UnregisterFromMarshal(Agent* agent) {
     if (processor_->HasAgent(agent)) processor_->RemoveAgent(agent);
     marshal_->ReleaseAgent(agent);
