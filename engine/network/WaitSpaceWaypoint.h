@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The waypoint of a wait space: agents wait there under the wait space's
 // marshal. It measures how crowded the wait space is (the mean level of
@@ -40,6 +41,13 @@ public:
     static WaitSpaceWaypoint* S_FindFor(const WaitSpaceActor* waitSpace);
 
 private:
+    // Mean density of the agents in the box around the wait space that
+    // stand on the floor (and on the wait space's map when it has one):
+    // their mean when more than one counts, else the sum.
+    double MeasureMeanDensity(const Crowd* crowd);
+
     WaitSpaceActor* waitSpace_ = nullptr;
     double meanDensity_ = 0.0;
+    // Kept between frames so the count allocates nothing once warm.
+    std::vector<Agent*> candidates_;
 };
