@@ -99,7 +99,7 @@ Agent::~Agent() {
     // The active dispatch's release joins with the dispatch drivers.
     tracker_.reset();
     SetLastWaypoint(nullptr);
-    LeaveRouteNetwork();
+    ReleaseTargetWaypoint();
     if (currentFloor_ != nullptr) {
         currentFloor_ = nullptr;
         UpdateMaxSpeedOnFloor();

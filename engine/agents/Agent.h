@@ -298,9 +298,6 @@ public:
     // Nothing for the current waypoint; otherwise leaves it and takes waypoint.
     void SetTargetWaypoint(Waypoint* waypoint, int value);
     void ReleaseTargetWaypoint();
-    // Leaving the run: releases the target waypoint and takes the agent out
-    // of its processor too when that alone still holds it.
-    void LeaveRouteNetwork();
     DispatchDriver* GetActiveDispatch() const { return activeDispatch_; }
 
     // --- owned parts

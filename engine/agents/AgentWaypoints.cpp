@@ -20,12 +20,14 @@ bool IsSameWaypoint(const Waypoint* a, const Waypoint* b) {
     return a != nullptr && b != nullptr && a->GetID() >= 0 && a->GetID() == b->GetID();
 }
 
-// The old target lets the agent go when it holds it. A registration naming
-// it ends even when it let the agent go on its own: a stale one would keep
-// the agent from ever moving by itself again.
+// The old target lets the agent go wherever it holds it, its processor
+// included (an agent it serves no longer heads for it, and one leaving the
+// run must not stay behind in it). A registration naming it ends even when it
+// let the agent go on its own: a stale one would keep the agent from ever
+// moving by itself again.
 void Leave(Agent* agent, Waypoint* old, std::int32_t& registeredId) {
     if (old == nullptr) return;
-    if (old->HasAgent(agent)) old->RemoveAgent(agent);
+    old->ForgetAgent(agent);
     if (old->GetID() == registeredId) registeredId = -1;
 }
 
@@ -53,12 +55,6 @@ void Agent::ReleaseTargetWaypoint() {
     Leave(this, targetWaypoint_, registeredWaypointId_);
     targetWaypoint_ = nullptr;
     targetWaypointValue_ = -1;
-}
-
-void Agent::LeaveRouteNetwork() {
-    Waypoint* target = targetWaypoint_;
-    ReleaseTargetWaypoint();
-    if (target != nullptr) target->ForgetAgent(this);
 }
 
 void Agent::WriteWaypoint(vq::Log& log, const Waypoint* waypoint) const {

@@ -116,7 +116,7 @@ void Crowd::RemoveAgent(Agent* agent) {
         db->SendMsg(message);
     }
     // No waypoint may keep the agent past this phase.
-    agent->LeaveRouteNetwork();
+    agent->ReleaseTargetWaypoint();
     UnbinAgent(agent);
     agent->SetCrowd(nullptr);
     {

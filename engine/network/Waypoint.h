@@ -160,9 +160,10 @@ public:
     // (also held by the processor alone) nothing changes.
     void RemoveAgent(Agent* agent);
     bool HasAgent(const Agent* agent) const;
-    // An agent leaving the run: out of pending, marshal and processor,
-    // whichever holds it (RemoveAgent leaves a processor that alone holds
-    // it, which would then keep a deleted agent).
+    // An agent that no longer heads here (another target, or leaving the
+    // run): out of pending, marshal and processor, whichever holds it.
+    // RemoveAgent leaves a processor that alone holds it, which would then
+    // keep an agent that went elsewhere or was deleted.
     void ForgetAgent(Agent* agent);
     // Ascending agent id.
     const std::map<int, Agent*>& GetPendingAgents() const { return pendingAgents_; }

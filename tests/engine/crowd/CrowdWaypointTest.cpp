@@ -93,17 +93,25 @@ TEST(CrowdWaypoint, AnAgentLeavingTheRunLeavesNoTraceAtItsWaypoint) {
     Agent* pending = world.Queue(Vec3f(0.0f, 0.0f, 0.0f), hall);
     Agent* queued = world.Queue(Vec3f(1.0f, 0.0f, 0.0f), hall);
     Agent* served = world.Queue(Vec3f(2.0f, 0.0f, 0.0f), hall);
+    Agent* moved = world.Queue(Vec3f(3.0f, 0.0f, 0.0f), hall);
     world.Frame();
 
     PlainWaypoint waypoint;
+    PlainWaypoint elsewhere;
     waypoint.SetMarshal(std::make_unique<VirtualMarshal>());
     pxpl::WorkUnitVector units;
-    // Served: in service when its marshal is replaced, so only the
-    // processor still holds it.
+    // Served and moved: in service when the marshal is replaced, so only the
+    // processor still holds them.
     served->SetTargetWaypoint(&waypoint, 0);
+    moved->SetTargetWaypoint(&waypoint, 0);
     waypoint.MoveAgents(*world.clock, units);
     ASSERT_TRUE(waypoint.GetProcessor()->AddAgent(served));
+    ASSERT_TRUE(waypoint.GetProcessor()->AddAgent(moved));
     waypoint.SetMarshal(std::make_unique<VirtualMarshal>());
+    // Heading elsewhere takes moved out of service here too.
+    moved->SetTargetWaypoint(&elsewhere, 0);
+    EXPECT_FALSE(waypoint.HasAgent(moved));
+    EXPECT_TRUE(elsewhere.HasAgent(moved));
     queued->SetTargetWaypoint(&waypoint, 0);
     waypoint.MoveAgents(*world.clock, units);
     pending->SetTargetWaypoint(&waypoint, 0);
@@ -115,8 +123,10 @@ TEST(CrowdWaypoint, AnAgentLeavingTheRunLeavesNoTraceAtItsWaypoint) {
     pending->ExitSimulation();
     queued->ExitSimulation();
     served->ExitSimulation();
+    moved->ExitSimulation();
     world.Frame();
     EXPECT_TRUE(world.agents.empty());
+    EXPECT_TRUE(elsewhere.GetPendingAgents().empty());
     EXPECT_TRUE(waypoint.GetPendingAgents().empty());
     EXPECT_EQ(waypoint.GetMarshal()->GetAgentCount(), 0);
     EXPECT_EQ(waypoint.GetProcessor()->GetAgentCount(), 0);
