@@ -6,6 +6,7 @@
 // (rate / (threads x one-thread rate of the same room)), the milliseconds
 // per frame of each phase and the heap allocations per agent-step of the
 // crowd's own phases (the movement units are the agents').
+#include "bench/engine/RoomLayout.h"
 #include "engine/simulation/SimulationPerformanceMonitor.h"
 #include "tests/engine/crowd/CrowdScene.h"
 
@@ -34,17 +35,10 @@ struct Room {
     std::mt19937 random{20261218};
 
     Room(int count, double density, int threads) : scene(threads) {
-        const double area = count / density;
-        side = static_cast<float>(std::sqrt(area)) + 4.0f;
+        side = benchroom::RoomSide(count, density);
         scene.SetFloor(0, 0, side, side, {}, 0.2);
-        const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-        const float spacing = static_cast<float>(std::sqrt(area)) / static_cast<float>(perRow);
-        std::uniform_real_distribution<float> jitter(-0.1f * spacing, 0.1f * spacing);
-        for (int i = 0; i < count; ++i) {
-            const float x = 2.0f + (static_cast<float>(i % perRow) + 0.5f) * spacing + jitter(random);
-            const float z = 2.0f + (static_cast<float>(i / perRow) + 0.5f) * spacing + jitter(random);
-            scene.AddAgent(Vec3f(x, 0, z), RandomPoint());
-        }
+        benchroom::FillGrid(count, density, random,
+                            [this](const Vec3f& start) { scene.AddAgent(start, RandomPoint()); });
     }
 
     Vec3f RandomPoint() {

@@ -5,6 +5,7 @@
 // agent-step once the pools have grown (every operator new is counted);
 // the index rebuild between frames is timed with the frame but its
 // allocations are reported on their own.
+#include "bench/engine/RoomLayout.h"
 #include "tests/engine/locomotion/CrowdHarness.h"
 
 #include <benchmark/benchmark.h>
@@ -56,17 +57,10 @@ struct Room {
     std::mt19937 random{20261218};
 
     Room(int count, double density) {
-        const double area = count / density;
-        side = static_cast<float>(std::sqrt(area)) + 4.0f;
+        side = benchroom::RoomSide(count, density);
         if (!harness.SetFloor(0, 0, side, side, {}, 0.2)) std::abort();
-        const int perRow = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
-        const float spacing = static_cast<float>(std::sqrt(area)) / static_cast<float>(perRow);
-        std::uniform_real_distribution<float> jitter(-0.1f * spacing, 0.1f * spacing);
-        for (int i = 0; i < count; ++i) {
-            const float x = 2.0f + (static_cast<float>(i % perRow) + 0.5f) * spacing + jitter(random);
-            const float z = 2.0f + (static_cast<float>(i / perRow) + 0.5f) * spacing + jitter(random);
-            harness.AddAgent(Vec3f(x, 0, z), RandomPoint());
-        }
+        benchroom::FillGrid(count, density, random,
+                            [this](const Vec3f& start) { harness.AddAgent(start, RandomPoint()); });
         harness.Start();
     }
 

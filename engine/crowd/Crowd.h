@@ -175,8 +175,6 @@ private:
     // The store's agents (ascending id) appended to agents; the count.
     std::int64_t AppendStoreAgents(std::vector<Agent*>& agents) const;
     // The per-agent passes of phases 8 to 10 and 20.
-    void ForEachAgent(std::vector<Agent*>::iterator first, std::vector<Agent*>::iterator last,
-                      void (*pass)(Agent*)) const;
     void ForEachAgent(std::vector<Agent*>::const_iterator first, std::vector<Agent*>::const_iterator last,
                       void (*pass)(Agent*)) const;
 

@@ -9,16 +9,6 @@
 // reads others only through what an earlier, finished phase wrote, so the
 // passes take no lock.
 
-void Crowd::ForEachAgent(std::vector<Agent*>::iterator first, std::vector<Agent*>::iterator last,
-                         void (*pass)(Agent*)) const {
-    WorkManager* pool = GetWorkManager().get();
-    if (pool == nullptr) {
-        for (; first != last; ++first) pass(*first);
-        return;
-    }
-    pool->ProcessForEachInternal(first, last, [pass](Agent* agent) { pass(agent); });
-}
-
 void Crowd::ForEachAgent(std::vector<Agent*>::const_iterator first, std::vector<Agent*>::const_iterator last,
                          void (*pass)(Agent*)) const {
     WorkManager* pool = GetWorkManager().get();

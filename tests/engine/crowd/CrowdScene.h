@@ -25,19 +25,7 @@ public:
     using Rect = CrowdHarness::Plate3;
 
     explicit CrowdScene(int threads) : CrowdWorld(threads, 10.0) {
-        // Radius 0.25 m, 1.34 m/s, the profile's other defaults.
-        namespace PA = ProfileAttr;
-        profile_ = static_cast<Profile*>(
-            Db().AddObject(std::make_unique<Profile>(px::GlobalID(), -1, std::string("Walkers"))));
-        profile_->GetAttribute(PA::ProfileType::kAttributeID)->SetValue(0);
-        profile_->GetAttribute(PA::RadiusType::kAttributeID)->SetValue(0);
-        profile_->GetAttribute(PA::SpeedType::kAttributeID)->SetValue(0);
-        profile_->GetAttribute(PA::RadiusDistribution::kAttributeID)
-            ->SetDistribution(std::make_shared<ConstantDistribution>(0.25));
-        profile_->GetAttribute(PA::SpeedDistribution::kAttributeID)
-            ->SetDistribution(std::make_shared<ConstantDistribution>(1.34));
-        const Settings settings;
-        profile_->CompileForSimulation(&settings);
+        profile_ = AddWalkersProfile(Db());
     }
 
     // The floor the agents stand on.

@@ -40,6 +40,24 @@ inline boost::intrusive_ptr<geometry::MeshGeometry> Plate(double x0, double z0, 
     return new geometry::MeshGeometry(std::vector<Tri3d>{Tri3d(a, c, b), Tri3d(a, d, c)}, 1e-6);
 }
 
+// Every agent of radius 0.25 m walking at 1.34 m/s, with the profile's
+// other defaults (acceleration, turn rate, no personal space); compiled.
+inline Profile* AddWalkersProfile(ObjectDB& db) {
+    namespace PA = ProfileAttr;
+    auto* profile =
+        static_cast<Profile*>(db.AddObject(std::make_unique<Profile>(px::GlobalID(), -1, std::string("Walkers"))));
+    profile->GetAttribute(PA::ProfileType::kAttributeID)->SetValue(0);
+    profile->GetAttribute(PA::RadiusType::kAttributeID)->SetValue(0);
+    profile->GetAttribute(PA::SpeedType::kAttributeID)->SetValue(0);
+    profile->GetAttribute(PA::RadiusDistribution::kAttributeID)
+        ->SetDistribution(std::make_shared<ConstantDistribution>(0.25));
+    profile->GetAttribute(PA::SpeedDistribution::kAttributeID)
+        ->SetDistribution(std::make_shared<ConstantDistribution>(1.34));
+    const Settings settings;
+    profile->CompileForSimulation(&settings);
+    return profile;
+}
+
 class CrowdHarness {
 public:
     // An obstacle's rectangle.
@@ -52,20 +70,7 @@ public:
     explicit CrowdHarness(int threads) : db_(std::make_shared<ObjectDB>()) {
         db_->Init();
         pool_.Init(threads);
-        // Every agent of radius 0.25 m walking at 1.34 m/s, with the
-        // profile's other defaults (acceleration, turn rate, no personal space).
-        namespace PA = ProfileAttr;
-        profile_ = static_cast<Profile*>(
-            db_->AddObject(std::make_unique<Profile>(px::GlobalID(), -1, std::string("Walkers"))));
-        profile_->GetAttribute(PA::ProfileType::kAttributeID)->SetValue(0);
-        profile_->GetAttribute(PA::RadiusType::kAttributeID)->SetValue(0);
-        profile_->GetAttribute(PA::SpeedType::kAttributeID)->SetValue(0);
-        profile_->GetAttribute(PA::RadiusDistribution::kAttributeID)
-            ->SetDistribution(std::make_shared<ConstantDistribution>(0.25));
-        profile_->GetAttribute(PA::SpeedDistribution::kAttributeID)
-            ->SetDistribution(std::make_shared<ConstantDistribution>(1.34));
-        const Settings settings;
-        profile_->CompileForSimulation(&settings);
+        profile_ = AddWalkersProfile(*db_);
     }
     ~CrowdHarness() {
         pool_.Fini();
