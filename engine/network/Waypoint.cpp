@@ -61,16 +61,9 @@ int Waypoint::GetObjectType() const { return kObjectType; }
 int Waypoint::GetObjectSubType() const { return GetWaypointType(); }
 
 std::uint32_t Waypoint::S_ComputeStartFrame(int frameRate, int startSeconds) {
-    if (frameRate < 1) return 0;
-    const double dt = 1.0 / frameRate;
-    if (dt == 0.0) return 0;
-    const double frame = std::floor(startSeconds / dt + dt * 0.49999999);
-    // A negative start or one past the counter's range has no frame.
-    if (!std::isfinite(frame) || frame < 0.0 ||
-        frame > static_cast<double>(std::numeric_limits<std::uint32_t>::max())) {
-        return 0;
-    }
-    return static_cast<std::uint32_t>(frame);
+    // The marshal's frame; the unsigned counter holds it only from 0 up.
+    const int frame = Marshal::S_ComputeStartFrame(frameRate, startSeconds);
+    return frame < 0 ? 0u : static_cast<std::uint32_t>(frame);
 }
 
 bool Waypoint::Init(const Settings* settings) {

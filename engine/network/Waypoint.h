@@ -218,8 +218,8 @@ public:
     std::uint32_t GetStartFrame() const { return startFrame_; }
     std::uint32_t GetFrameRate() const { return frameRate_; }
 
-    // floor(start / dt + dt x 0.49999999), dt = 1 / frameRate; 0 for a frame
-    // rate below 1 and for a result that is not a finite 32-bit unsigned.
+    // The marshal's start frame (Marshal::S_ComputeStartFrame), 0 where that
+    // is negative.
     static std::uint32_t S_ComputeStartFrame(int frameRate, int startSeconds);
 
 protected:
