@@ -16,9 +16,11 @@
 #include "model/actors/WalkableSurface.h"
 #include "model/attrs/WalkableActorAttr.h"
 #include "tests/engine/SurfaceMapTestSupport.h"
+#include "tests/engine/locomotion/LocomotionTestSupport.h"
 #include "tests/model/WalkableTestSupport.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -37,11 +39,9 @@ private:
     int type_;
 };
 
-// A plane rising along +z from (x, 0, 0) to (x + size, size * slope, size).
+// A plane rising along +z from (0, 0, 0) to (size, size * slope, size).
 inline boost::intrusive_ptr<geometry::MeshGeometry> MakeRamp(double size, double slope) {
-    const double top = size * slope;
-    const Vec3d a(0, 0, 0), b(size, 0, 0), c(size, top, size), d(0, top, size);
-    return new geometry::MeshGeometry(std::vector<Tri3d>{Tri3d(a, c, b), Tri3d(a, d, c)}, 1e-6);
+    return locotest::MakeRamp(size, std::atan(slope));
 }
 
 class CrowdProject {
