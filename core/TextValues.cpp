@@ -250,3 +250,5 @@ bool IsFalseText(std::string_view text) { return text == "0" || IsFalseWord(text
 bool IsBoolWord(std::string_view text) { return IsTrueWord(text) || IsFalseWord(text); }
 
 bool IsBoolText(std::string_view text) { return IsTrueText(text) || IsFalseText(text); }
+
+const char* BoolText(bool value) { return value ? "true" : "false"; }

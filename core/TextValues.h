@@ -42,3 +42,5 @@ bool IsTrueText(std::string_view text);
 bool IsFalseText(std::string_view text);
 bool IsBoolWord(std::string_view text);
 bool IsBoolText(std::string_view text);
+// "true" or "false", as the state dumps write flags.
+const char* BoolText(bool value);

@@ -2,6 +2,7 @@
 
 #include "attributes/AttributeData.h"
 #include "core/Logger.h"
+#include "core/TextValues.h"
 #include "engine/agents/Agent.h"
 #include "engine/network/Anchor.h"
 #include "engine/network/Connector.h"
@@ -24,8 +25,6 @@
 #include <utility>
 
 namespace {
-
-const char* TrueFalse(bool value) { return value ? "true" : "false"; }
 
 // Init without settings reads the defaults of a fresh set.
 const Settings& DefaultSettings() {
@@ -209,7 +208,7 @@ void Waypoint::DumpState(vq::Log& log, const std::string& indent) const {
         << std::endl;
     log << indent << "Target/To Actor       : " << (toActor_ != nullptr ? toActor_->GetName() : std::string())
         << std::endl;
-    log << indent << "Is Grouped/Banked     : " << TrueFalse(IsGroupedOrBanked()) << std::endl;
+    log << indent << "Is Grouped/Banked     : " << BoolText(IsGroupedOrBanked()) << std::endl;
     log << indent << "Partner               : ";
     if (partner_ != nullptr) {
         log << partner_->GetID();
@@ -217,7 +216,7 @@ void Waypoint::DumpState(vq::Log& log, const std::string& indent) const {
         log << "<none>";
     }
     log << std::endl;
-    log << indent << "Hold Agents When Done : " << TrueFalse(!GetReleaseWhenDone()) << std::endl;
+    log << indent << "Hold Agents When Done : " << BoolText(!GetReleaseWhenDone()) << std::endl;
     log << std::endl;
     log << indent << "Anchor                : " << std::endl;
     if (anchor_) anchor_->Dump(log, inner);

@@ -2,6 +2,7 @@
 
 #include "attributes/AttributeData.h"
 #include "core/Logger.h"
+#include "core/TextValues.h"
 #include "engine/agents/Agent.h"
 #include "engine/locomotion/LocoDriver.h"
 #include "engine/network/Anchor.h"
@@ -17,8 +18,6 @@
 #include <utility>
 
 namespace {
-
-const char* Bool(bool value) { return value ? "true" : "false"; }
 
 bool IsNaN(float value) { return std::isnan(value); }
 
@@ -123,10 +122,10 @@ bool Marshal::CheckControllers(Agent* agent) {
 void Marshal::PrintState(vq::Log& log, const std::string& prefix) const {
     const std::string nested = prefix + "    ";
     log << prefix << "Agents Registered              : " << GetAgentCount() << std::endl;
-    log << prefix << "Has Max Queue Capacity         : " << Bool(maxQueueCapacity_ >= 0) << std::endl;
+    log << prefix << "Has Max Queue Capacity         : " << BoolText(maxQueueCapacity_ >= 0) << std::endl;
     if (maxQueueCapacity_ >= 0) log << prefix << "Max Queue Capacity            : " << maxQueueCapacity_ << std::endl;
     log << prefix << "Queue Count                    : " << queueCount_ << std::endl;
-    log << prefix << "Allow Agents to Process Early  : " << Bool(GetAllowEarlyProcessing()) << std::endl;
+    log << prefix << "Allow Agents to Process Early  : " << BoolText(GetAllowEarlyProcessing()) << std::endl;
     log << prefix << "Move State                     : " << moveState_ << std::endl;
     log << prefix << "Gate Controller                : " << std::endl;
     if (gateController_) gateController_->PrintState(log, nested);

@@ -1,6 +1,7 @@
 #include "engine/servers/Processor.h"
 
 #include "core/Logger.h"
+#include "core/TextValues.h"
 #include "engine/agents/Agent.h"
 #include "engine/servers/CapacitySource.h"
 #include "engine/simulation/Clock.h"
@@ -10,8 +11,6 @@
 #include <utility>
 
 namespace {
-
-const char* BoolText(bool value) { return value ? "true" : "false"; }
 
 // The own limit combined with the source's: the source's value without an
 // own limit, the own value without a source, else the smaller, never below 0.
